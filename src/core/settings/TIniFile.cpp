@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/settings/TIniFile.h"
+
+#include "core/util/uJexCodecs.h"
+#include "core/util/uJexTools.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName)
+{
+    m_sections.push_back(Section{QString(), false, {}});
+    QFile file(fileName);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_readError = file.errorString();
+        return;
+    }
+    Parse(uJexCodecs::DecodeUtf8OrWindows1252(file.readAll()));
+}
+
+TIniFile::~TIniFile()
+{
+    if (m_modified && !UpdateFile())
+        qWarning("%s: %s", qPrintable(m_fileName), qPrintable(m_errorString));
+}
+
+void TIniFile::Parse(const QString& text)
+{
+    m_sections.clear();
+    m_sections.push_back(Section{QString(), false, {}});
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString raw = lines.at(i);
+        if (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        // The last element after a final line break is not a line.
+        if (i == lines.size() - 1 && raw.isEmpty())
+            break;
+        const QString trimmed = raw.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            m_sections.push_back(Section{trimmed.mid(1, trimmed.size() - 2).trimmed(), true, {}});
+            continue;
+        }
+        Line line{raw, QString(), QString(), false};
+        const int eq = raw.indexOf(QLatin1Char('='));
+        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';'))) {
+            line.Key = raw.left(eq).trimmed();
+            line.Value = raw.mid(eq + 1).trimmed();
+            line.IsEntry = !line.Key.isEmpty();
+        }
+        m_sections.back().Lines.push_back(line);
+    }
+}
+
+QString TIniFile::Serialize() const
+{
+    QString out;
+    for (const Section& s : m_sections) {
+        if (s.HasHeader)
+            out += QLatin1Char('[') + s.Name + QStringLiteral("]\n");
+        for (const Line& l : s.Lines)
+            out += (l.IsEntry ? l.Key + QLatin1Char('=') + l.Value : l.Raw) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+const TIniFile::Section* TIniFile::FindSection(const QString& name) const
+{
+    for (const Section& s : m_sections)
+        if (s.HasHeader && s.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+TIniFile::Section* TIniFile::FindSection(const QString& name)
+{
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+const TIniFile::Line* TIniFile::FindEntry(const QString& section, const QString& key) const
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return nullptr;
+    const QString k = key.trimmed();
+    for (const Line& l : s->Lines)
+        if (l.IsEntry && l.Key.compare(k, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
+{
+    const Line* l = FindEntry(section, key);
+    return l ? l->Value : def;
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    const Line* l = FindEntry(section, key);
+    return l ? StringToInt(l->Value, def) : def;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const
+{
+    const Line* l = FindEntry(section, key);
+    if (!l)
+        return def;
+    int v = 0;
+    return TryStringToInt(l->Value, v) ? v != 0 : def;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString k = key.trimmed();
+    const QString secName = section.trimmed();
+
+    Section* s = FindSection(secName);
+    if (!s) {
+        // Separate a new section from the one before it by an empty line.
+        Section& last = m_sections.back();
+        const bool endsBlank = !last.Lines.empty() && !last.Lines.back().IsEntry
+                               && last.Lines.back().Raw.trimmed().isEmpty();
+        if ((last.HasHeader || !last.Lines.empty()) && !endsBlank)
+            last.Lines.push_back(Line{QString(), QString(), QString(), false});
+        m_sections.push_back(Section{secName, true, {}});
+        s = &m_sections.back();
+    }
+    for (Line& l : s->Lines) {
+        if (l.IsEntry && l.Key.compare(k, Qt::CaseInsensitive) == 0) {
+            if (l.Value != v) {
+                l.Value = v;
+                m_modified = true;
+            }
+            return;
+        }
+    }
+    // New keys go after the section's last entry, before trailing blank lines.
+    auto pos = s->Lines.end();
+    while (pos != s->Lines.begin() && !(pos - 1)->IsEntry && (pos - 1)->Raw.trimmed().isEmpty())
+        --pos;
+    s->Lines.insert(pos, Line{QString(), k, v, true});
+    m_modified = true;
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return FindSection(section.trimmed()) != nullptr;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const
+{
+    return FindEntry(section.trimmed(), key) != nullptr;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    const QString name = section.trimmed();
+    for (const Section& s : m_sections)
+        if (s.HasHeader && s.Name.compare(name, Qt::CaseInsensitive) == 0) {
+            for (const Line& l : s.Lines)
+                if (l.IsEntry)
+                    keys << l.Key;
+            break;
+        }
+    return keys;
+}
+
+QStringList TIniFile::ReadSectionValues(const QString& section) const
+{
+    QStringList lines;
+    if (const Section* s = FindSection(section.trimmed()))
+        for (const Line& l : s->Lines)
+            if (l.IsEntry)
+                lines << l.Key + QLatin1Char('=') + l.Value;
+    return lines;
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const Section& s : m_sections)
+        if (s.HasHeader)
+            names << s.Name;
+    return names;
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    const QString name = section.trimmed();
+    for (auto it = m_sections.begin(); it != m_sections.end();) {
+        if (it->HasHeader && it->Name.compare(name, Qt::CaseInsensitive) == 0) {
+            it = m_sections.erase(it);
+            m_modified = true;
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key)
+{
+    Section* s = FindSection(section.trimmed());
+    if (!s)
+        return;
+    const QString k = key.trimmed();
+    for (auto it = s->Lines.begin(); it != s->Lines.end(); ++it)
+        if (it->IsEntry && it->Key.compare(k, Qt::CaseInsensitive) == 0) {
+            s->Lines.erase(it);
+            m_modified = true;
+            return;
+        }
+}
+
+bool TIniFile::UpdateFile()
+{
+    if (!m_modified)
+        return true;
+    const QFileInfo info(m_fileName);
+    QDir().mkpath(info.absolutePath());
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_errorString = file.errorString();
+        return false;
+    }
+    file.write(Serialize().toUtf8());
+    if (!file.commit()) {
+        m_errorString = file.errorString();
+        return false;
+    }
+    m_errorString.clear();
+    m_modified = false;
+    return true;
+}
