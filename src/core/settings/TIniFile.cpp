@@ -236,6 +236,11 @@ bool TIniFile::UpdateFile()
 {
     if (!m_modified)
         return true;
+    // Rewriting a file that could not be read would replace everything else it holds.
+    if (!m_readError.isEmpty()) {
+        m_errorString = m_readError;
+        return false;
+    }
     const QFileInfo info(m_fileName);
     QDir().mkpath(info.absolutePath());
     QSaveFile file(m_fileName);

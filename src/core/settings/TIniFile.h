@@ -13,7 +13,8 @@
 // UpdateFile() runs or the object is destroyed. Section and key names match regardless of
 // letter case; comments, blank lines and lines this class does not understand survive a
 // rewrite. Booleans are written as 1 and 0; integers decimal; strings as they are (line breaks
-// inside a value become blanks, so that a value can never break the file's structure).
+// inside a value become blanks, so that a value can never break the file's structure). Keys
+// and values are read trimmed of surrounding blanks, so hand-written "Key = Value" works.
 // A file that is not valid UTF-8 is read as Windows-1252; files are written as UTF-8.
 class TIniFile
 {
@@ -49,7 +50,8 @@ public:
     void DeleteKey(const QString& section, const QString& key);
 
     // Writes pending changes now. False, with ErrorString() set, when the file could not be
-    // written; the old file is then left as it was.
+    // written, or when it existed but could not be read (rewriting it would lose its other
+    // contents); the old file is then left as it was.
     bool UpdateFile();
     const QString& ErrorString() const { return m_errorString; }
     bool IsModified() const { return m_modified; }
