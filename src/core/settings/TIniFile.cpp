@@ -31,6 +31,7 @@ TIniFile::~TIniFile()
 
 void TIniFile::Parse(const QString& text)
 {
+    m_indexValid = false;
     m_sections.clear();
     m_sections.push_back(Section{QString(), false, {}});
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -46,14 +47,17 @@ void TIniFile::Parse(const QString& text)
             m_sections.push_back(Section{trimmed.mid(1, trimmed.size() - 2).trimmed(), true, {}});
             continue;
         }
-        Line line{raw, QString(), QString(), false};
+        Line line;
         const int eq = raw.indexOf(QLatin1Char('='));
         if (eq > 0 && !trimmed.startsWith(QLatin1Char(';'))) {
             line.Key = raw.left(eq).trimmed();
             line.Value = raw.mid(eq + 1).trimmed();
             line.IsEntry = !line.Key.isEmpty();
         }
-        m_sections.back().Lines.push_back(line);
+        // Entries are written back from key and value; only other lines keep their text.
+        if (!line.IsEntry)
+            line.Raw = raw;
+        m_sections.back().Lines.push_back(std::move(line));
     }
 }
 
@@ -71,10 +75,18 @@ QString TIniFile::Serialize() const
 
 const TIniFile::Section* TIniFile::FindSection(const QString& name) const
 {
-    for (const Section& s : m_sections)
-        if (s.HasHeader && s.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    if (!m_indexValid) {
+        m_index.clear();
+        // Of two sections with the same name, the first one answers.
+        for (size_t i = 0; i < m_sections.size(); ++i) {
+            const QString key = m_sections[i].Name.toCaseFolded();
+            if (m_sections[i].HasHeader && !m_index.contains(key))
+                m_index.insert(key, i);
+        }
+        m_indexValid = true;
+    }
+    const auto it = m_index.constFind(name.toCaseFolded());
+    return it == m_index.cend() ? nullptr : &m_sections[it.value()];
 }
 
 TIniFile::Section* TIniFile::FindSection(const QString& name)
@@ -133,6 +145,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         if ((last.HasHeader || !last.Lines.empty()) && !endsBlank)
             last.Lines.push_back(Line{QString(), QString(), QString(), false});
         m_sections.push_back(Section{secName, true, {}});
+        m_indexValid = false;
         s = &m_sections.back();
     }
     for (Line& l : s->Lines) {
@@ -175,14 +188,10 @@ bool TIniFile::ValueExists(const QString& section, const QString& key) const
 QStringList TIniFile::ReadSection(const QString& section) const
 {
     QStringList keys;
-    const QString name = section.trimmed();
-    for (const Section& s : m_sections)
-        if (s.HasHeader && s.Name.compare(name, Qt::CaseInsensitive) == 0) {
-            for (const Line& l : s.Lines)
-                if (l.IsEntry)
-                    keys << l.Key;
-            break;
-        }
+    if (const Section* s = FindSection(section.trimmed()))
+        for (const Line& l : s->Lines)
+            if (l.IsEntry)
+                keys << l.Key;
     return keys;
 }
 
@@ -212,6 +221,7 @@ void TIniFile::EraseSection(const QString& section)
         if (it->HasHeader && it->Name.compare(name, Qt::CaseInsensitive) == 0) {
             it = m_sections.erase(it);
             m_modified = true;
+            m_indexValid = false;
         } else {
             ++it;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -81,5 +82,8 @@ private:
     QString m_readError;
     QString m_errorString;
     std::vector<Section> m_sections;
+    // Case-folded section name -> index of its first section; rebuilt after sections change.
+    mutable QHash<QString, size_t> m_index;
+    mutable bool m_indexValid = false;
     bool m_modified = false;
 };
