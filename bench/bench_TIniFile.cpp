@@ -10,8 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 QString MakeSettingsFile(const QTemporaryDir& dir, int sections, int keysPerSection)
 {
     const QString name = dir.filePath(QStringLiteral("jexeditor.ini"));

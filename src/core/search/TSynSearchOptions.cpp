@@ -3,11 +3,11 @@
 
 const TJexSetType& SynSearchOptionsType()
 {
-    static const TJexSetType& type = TJexSetTypes::Register(
-        {QStringLiteral("TSynSearchOptions"),
-         {QStringLiteral("ssoMatchCase"), QStringLiteral("ssoWholeWord"),
-          QStringLiteral("ssoBackwards"), QStringLiteral("ssoEntireScope"),
-          QStringLiteral("ssoSelectedOnly"), QStringLiteral("ssoReplace"),
-          QStringLiteral("ssoReplaceAll"), QStringLiteral("ssoPrompt")}});
+    static const TJexSetType& type =
+        TJexSetTypes::Register({QStringLiteral("TSynSearchOptions"),
+                                {QStringLiteral("ssoMatchCase"), QStringLiteral("ssoWholeWord"),
+                                 QStringLiteral("ssoBackwards"), QStringLiteral("ssoEntireScope"),
+                                 QStringLiteral("ssoSelectedOnly"), QStringLiteral("ssoReplace"),
+                                 QStringLiteral("ssoReplaceAll"), QStringLiteral("ssoPrompt")}});
     return type;
 }

@@ -4,7 +4,8 @@
 #include "core/util/TJexSet.h"
 
 // The options of one search or replace, in the order their names are stored.
-enum TSynSearchOption {
+enum TSynSearchOption
+{
     ssoMatchCase,
     ssoWholeWord,
     ssoBackwards,

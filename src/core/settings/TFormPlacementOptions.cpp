@@ -3,9 +3,9 @@
 
 const TJexSetType& FormPlacementOptionsType()
 {
-    static const TJexSetType& type = TJexSetTypes::Register(
-        {QStringLiteral("TFormPlacementOptions"),
-         {QStringLiteral("fpState"), QStringLiteral("fpPosition"),
-          QStringLiteral("fpActiveControl")}});
+    static const TJexSetType& type =
+        TJexSetTypes::Register({QStringLiteral("TFormPlacementOptions"),
+                                {QStringLiteral("fpState"), QStringLiteral("fpPosition"),
+                                 QStringLiteral("fpActiveControl")}});
     return type;
 }

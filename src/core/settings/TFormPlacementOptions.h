@@ -4,7 +4,8 @@
 #include "core/util/TJexSet.h"
 
 // What the main window's stored placement restores.
-enum TFormPlacementOption {
+enum TFormPlacementOption
+{
     fpState,        // normal, maximised or minimised
     fpPosition,     // position and size
     fpActiveControl // the focused control

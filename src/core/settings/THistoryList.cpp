@@ -2,8 +2,8 @@
 #include "core/settings/THistoryList.h"
 
 #include "core/settings/TIniFile.h"
+#include "core/util/uJexTools.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -208,11 +208,9 @@ void THistoryList::SaveToIni(TIniFile& ini, const QString& section) const
 void THistoryList::LoadFromIni(const TIniFile& ini, const QString& section)
 {
     m_entries.clear();
-    // A stored Count larger than the keys of the section cannot name more entries than there
-    // are keys; bounding the loop by them keeps a damaged Count from running for ages.
-    const int keyCount = static_cast<int>(ini.ReadSection(section).size());
-    const int count = std::min(ini.ReadInteger(section, KeyCount, 0), keyCount);
-    for (int i = 0; i < count && Count() < m_maxLength; ++i) {
+    const int count = ini.ReadInteger(section, KeyCount, 0);
+    const int last = IniLastNumberedKey(&ini, section, KeyPrefix, count);
+    for (int i = 0; i <= last && Count() < m_maxLength; ++i) {
         const QString text = ini.ReadString(section, KeyPrefix + QString::number(i), QString());
         if (!text.isEmpty())
             m_entries.push_back(Entry{text, QVariant()});

@@ -140,8 +140,8 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     if (!s) {
         // Separate a new section from the one before it by an empty line.
         Section& last = m_sections.back();
-        const bool endsBlank = !last.Lines.empty() && !last.Lines.back().IsEntry
-                               && last.Lines.back().Raw.trimmed().isEmpty();
+        const bool endsBlank = !last.Lines.empty() && !last.Lines.back().IsEntry &&
+                               last.Lines.back().Raw.trimmed().isEmpty();
         if ((last.HasHeader || !last.Lines.empty()) && !endsBlank)
             last.Lines.push_back(Line{QString(), QString(), QString(), false});
         m_sections.push_back(Section{secName, true, {}});

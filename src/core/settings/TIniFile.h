@@ -60,8 +60,8 @@ public:
 private:
     struct Line
     {
-        QString Raw;   // the line as read, for comments and unknown lines
-        QString Key;   // empty for lines that are not entries
+        QString Raw; // the line as read, for comments and unknown lines
+        QString Key; // empty for lines that are not entries
         QString Value;
         bool IsEntry = false;
     };

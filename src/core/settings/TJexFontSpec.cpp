@@ -4,11 +4,11 @@
 QFont TJexFontSpec::ToQFont(const QString& generalFamily, const QString& fixedFamily) const
 {
     QString family = Name;
-    if (Name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0
-        && !generalFamily.isEmpty())
+    if (Name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 &&
+        !generalFamily.isEmpty())
         family = generalFamily;
-    else if (Name.compare(QLatin1String("Terminal"), Qt::CaseInsensitive) == 0
-             && !fixedFamily.isEmpty())
+    else if (Name.compare(QLatin1String("Terminal"), Qt::CaseInsensitive) == 0 &&
+             !fixedFamily.isEmpty())
         family = fixedFamily;
     QFont font(family);
     font.setPointSize(Size > 0 ? Size : 8);
@@ -26,13 +26,14 @@ int GetFontStyleFromInt(const TJexFontSpec& font)
 
 int GetFontStyleFromInt(const QFont& font)
 {
-    return (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
-           | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
+    return (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+           (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
 }
 
 void SetFontStyleFromInt(TJexFontSpec& font, int bits)
 {
-    font.Style = (font.Style & ~fsBold) | (bits & fsBold) | (bits & (fsItalic | fsUnderline | fsStrikeOut));
+    font.Style =
+        (font.Style & ~fsBold) | (bits & fsBold) | (bits & (fsItalic | fsUnderline | fsStrikeOut));
 }
 
 void SetFontStyleFromInt(QFont& font, int bits)

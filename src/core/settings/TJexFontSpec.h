@@ -7,7 +7,13 @@
 #include <QString>
 
 // Font style bits as the settings file stores them.
-enum TFontStyleBit { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontStyleBit
+{
+    fsBold = 1,
+    fsItalic = 2,
+    fsUnderline = 4,
+    fsStrikeOut = 8
+};
 
 // A font as the settings keep it: name, size in points, colour and style bits. The stored
 // names are kept as they are ("Courier New"); fontconfig finds metric-compatible fonts.

@@ -4,7 +4,8 @@
 #include "core/util/TJexSet.h"
 
 // The edit control's behaviour switches, in the order their names are stored.
-enum TSynEditorOption {
+enum TSynEditorOption
+{
     eoAltSetsColumnMode,
     eoAutoIndent,
     eoAutoSizeMaxLineWidth,
@@ -39,6 +40,5 @@ const TJexSetType& SynEditorOptionsType();
 
 // The switches a new editor starts with.
 inline constexpr TSynEditorOptions kDefaultSynEditorOptions{
-    eoAltSetsColumnMode, eoAutoIndent,    eoDragDropEditing, eoDropFiles,
-    eoKeepCaretX,        eoScrollPastEol, eoShowScrollHint,  eoSmartTabs,
-    eoTabsToSpaces,      eoTrimTrailingSpaces};
+    eoAltSetsColumnMode, eoAutoIndent,     eoDragDropEditing, eoDropFiles,    eoKeepCaretX,
+    eoScrollPastEol,     eoShowScrollHint, eoSmartTabs,       eoTabsToSpaces, eoTrimTrailingSpaces};

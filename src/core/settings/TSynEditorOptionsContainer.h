@@ -7,7 +7,13 @@
 #include "core/settings/uJexColors.h"
 
 // Caret shapes, in the order the settings file numbers them.
-enum TSynEditCaretType { ctVerticalLine = 0, ctHorizontalLine = 1, ctHalfBlock = 2, ctBlock = 3 };
+enum TSynEditCaretType
+{
+    ctVerticalLine = 0,
+    ctHorizontalLine = 1,
+    ctHalfBlock = 2,
+    ctBlock = 3
+};
 
 struct TSynGutterOptions
 {

@@ -22,7 +22,8 @@ inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clBlue = 0xFF0000;
 
 // System colour indexes.
-enum TSystemColorIndex {
+enum TSystemColorIndex
+{
     COLOR_SCROLLBAR = 0,
     COLOR_BACKGROUND = 1,
     COLOR_ACTIVECAPTION = 2,

@@ -7,16 +7,15 @@
 #include <QDir>
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 const QString kMain = QStringLiteral("Main");
 const QString kEditor = QStringLiteral("Editor");
 const QString kSearchReplace = QStringLiteral("SearchReplace");
 const QString kSession = QStringLiteral("Session");
 
 // Reads an integer into `value` when the stored one is a number within [min, max].
-void ReadInt(const TIniFile& ini, const QString& section, const QString& key, int& value,
-             int min, int max)
+void ReadInt(const TIniFile& ini, const QString& section, const QString& key, int& value, int min,
+             int max)
 {
     const int v = ini.ReadInteger(section, key, value);
     if (v >= min && v <= max)
@@ -33,8 +32,7 @@ void ReadColor(const TIniFile& ini, const QString& section, const QString& key, 
     value = ini.ReadInteger(section, key, value);
 }
 
-void ReadString(const TIniFile& ini, const QString& section, const QString& key,
-                QString& value)
+void ReadString(const TIniFile& ini, const QString& section, const QString& key, QString& value)
 {
     value = ini.ReadString(section, key, value);
 }
@@ -46,16 +44,15 @@ void ReadSet(const TIniFile& ini, const QString& section, const QString& key,
     try {
         IniReadSet(&ini, section, key, &props, property);
     } catch (const EJexSetError& e) {
-        errors << QStringLiteral("%1: [%2] %3: %4")
-                      .arg(ini.FileName(), section, key, e.Message());
+        errors << QStringLiteral("%1: [%2] %3: %4").arg(ini.FileName(), section, key, e.Message());
     }
 }
 
 void ReadFont(const TIniFile& ini, const QString& section, const QString& prefix,
               TJexFontSpec& font)
 {
-    font.Name = FillEmptyDefault(ini.ReadString(section, prefix + QStringLiteral("Name"), font.Name),
-                                 font.Name);
+    font.Name = FillEmptyDefault(
+        ini.ReadString(section, prefix + QStringLiteral("Name"), font.Name), font.Name);
     ReadInt(ini, section, prefix + QStringLiteral("Size"), font.Size, 1, 1000);
     ReadColor(ini, section, prefix + QStringLiteral("Color"), font.Color);
     int style = GetFontStyleFromInt(font);
@@ -178,8 +175,7 @@ TJexSetProperties TJexSearchSettings::SetProperties()
     return props;
 }
 
-QStringList LoadAppOptions(const TIniFile& ini, TJexAppOptions& options,
-                           TJexSearchSettings& search)
+QStringList LoadAppOptions(const TIniFile& ini, TJexAppOptions& options, TJexSearchSettings& search)
 {
     QStringList errors;
     options.DocumentListSaved = false;
@@ -209,13 +205,13 @@ QStringList LoadAppOptions(const TIniFile& ini, TJexAppOptions& options,
     TJexSetProperties appSets;
     appSets.Add(QStringLiteral("StorageOptions"), FormPlacementOptionsType(),
                 options.StorageOptions);
-    ReadSet(ini, kMain, QStringLiteral("StorageOptions"), appSets,
-            QStringLiteral("StorageOptions"), errors);
+    ReadSet(ini, kMain, QStringLiteral("StorageOptions"), appSets, QStringLiteral("StorageOptions"),
+            errors);
     ReadBool(ini, kMain, QStringLiteral("EntryInSendTo"), options.EntryInSendTo);
     ReadBool(ini, kMain, QStringLiteral("OneInstance"), options.OneInstance);
 
-    ReadInt(ini, kSearchReplace, QStringLiteral("SearchHistoryCount"),
-            options.SearchHistoryCount, 0, 1000);
+    ReadInt(ini, kSearchReplace, QStringLiteral("SearchHistoryCount"), options.SearchHistoryCount,
+            0, 1000);
     const TJexSetProperties searchSets = search.SetProperties();
     ReadSet(ini, kSearchReplace, QStringLiteral("SearchOptions"), searchSets,
             QStringLiteral("SearchOptions"), errors);
@@ -228,8 +224,7 @@ QStringList LoadAppOptions(const TIniFile& ini, TJexAppOptions& options,
     return errors;
 }
 
-void SaveAppOptions(TIniFile& ini, const TJexAppOptions& options,
-                    const TJexSearchSettings& search)
+void SaveAppOptions(TIniFile& ini, const TJexAppOptions& options, const TJexSearchSettings& search)
 {
     const TJexEditorOptions& e = options.EditorOptions;
     ini.WriteInteger(kEditor, QStringLiteral("FileFormat"), e.FileFormat);
@@ -309,8 +304,7 @@ QStringList LoadOptionsSettings(const TIniFile& ini, const QString& section,
     return errors;
 }
 
-void SaveOptionsSettings(TIniFile& ini, const QString& section,
-                         const TSynEditorOptionsContainer& c)
+void SaveOptionsSettings(TIniFile& ini, const QString& section, const TSynEditorOptionsContainer& c)
 {
     ini.WriteBool(section, QStringLiteral("HideSelection"), c.HideSelection);
     ini.WriteBool(section, QStringLiteral("WantTabs"), c.WantTabs);
@@ -350,8 +344,7 @@ void SaveOptionsSettings(TIniFile& ini, const QString& section,
     }
 }
 
-void LoadFolderSettings(const TIniFile& ini, TJexAppOptions& options,
-                        const QString& defaultShell)
+void LoadFolderSettings(const TIniFile& ini, TJexAppOptions& options, const QString& defaultShell)
 {
     options.TemplateDir =
         ReadEmptyIniString(&ini, kMain, QStringLiteral("TemplateDir"), options.TemplateDir);

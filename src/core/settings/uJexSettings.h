@@ -48,8 +48,7 @@ struct TJexSearchSettings
 QStringList LoadAppOptions(const TIniFile& ini, TJexAppOptions& options,
                            TJexSearchSettings& search);
 // Erases and rewrites SearchReplace; writes the rest key by key.
-void SaveAppOptions(TIniFile& ini, const TJexAppOptions& options,
-                    const TJexSearchSettings& search);
+void SaveAppOptions(TIniFile& ini, const TJexAppOptions& options, const TJexSearchSettings& search);
 
 // The editor options of `section` and the keystrokes of section + "_Keystrokes". A keystroke
 // section with a Count of 0 or less keeps the container's keystrokes; entries with a missing
@@ -61,8 +60,7 @@ void SaveOptionsSettings(TIniFile& ini, const QString& section,
 
 // TemplateDir, LangOptionsDir, MacroDir and DosPromptLink of section Main: a blank value keeps
 // the current one; a blank DosPromptLink becomes `defaultShell`.
-void LoadFolderSettings(const TIniFile& ini, TJexAppOptions& options,
-                        const QString& defaultShell);
+void LoadFolderSettings(const TIniFile& ini, TJexAppOptions& options, const QString& defaultShell);
 void SaveFolderSettings(TIniFile& ini, const TJexAppOptions& options);
 
 // Section Session: the full file names of the open documents, empty entries skipped.

@@ -151,7 +151,7 @@ QString DesktopEscape(const QString& text)
 }
 
 // The Exec value that starts the program with the selected files: the path quoted as the
-// desktop entry specification asks, "%" doubled so that it is no field code.
+// desktop entry format asks, "%" doubled so that it is no field code.
 QString DesktopExec(const QString& programPath)
 {
     QString quoted;

@@ -4,13 +4,14 @@
 #include "core/util/TJexSet.h"
 
 // The spell checker's switches, in the order their names are stored.
-enum TSpellCheckOption {
-    sscoAutoSpellCheck,         // check while typing
-    sscoGoUp,                   // check backwards
-    sscoHourGlass,              // wait cursor while checking
+enum TSpellCheckOption
+{
+    sscoAutoSpellCheck, // check while typing
+    sscoGoUp,           // check backwards
+    sscoHourGlass,      // wait cursor while checking
     sscoIgnoreSingleChars,
     sscoIgnoreWordsWithNumbers,
-    sscoMaintainCase,           // suggestions keep the case of the checked word
+    sscoMaintainCase, // suggestions keep the case of the checked word
     sscoStartFromCursor,
     sscoSuggestWords,
     sscoTrimApostrophes

@@ -3,8 +3,7 @@
 
 #include <deque>
 
-namespace
-{
+namespace {
 std::deque<TJexSetType>& Registry()
 {
     // A deque keeps references to registered types valid while others are added.

@@ -11,8 +11,7 @@
 // A set of enumeration members, stored as one bit per member ordinal. The enumerations used with
 // it count from 0 in declaration order, which is also the order their member names are written
 // in the settings file.
-template <typename E>
-class TJexSet
+template <typename E> class TJexSet
 {
 public:
     constexpr TJexSet() = default;
@@ -60,8 +59,7 @@ class EJexSetError : public std::runtime_error
 public:
     explicit EJexSetError(const QString& message)
         : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    {}
     QString Message() const { return m_message; }
 
 private:
@@ -69,8 +67,7 @@ private:
 };
 
 // Every set type the program writes to settings files, so that they can be found by name.
-namespace TJexSetTypes
-{
+namespace TJexSetTypes {
 // Registers a type; returns it for static initialisation. Types live for the whole run.
 const TJexSetType& Register(const TJexSetType& type);
 // The registered type with that name (compared ignoring case), or nullptr.
@@ -95,8 +92,7 @@ public:
     {
         m_entries.push_back({name, &type, bits});
     }
-    template <typename E>
-    void Add(const QString& name, const TJexSetType& type, TJexSet<E>& set)
+    template <typename E> void Add(const QString& name, const TJexSetType& type, TJexSet<E>& set)
     {
         Add(name, type, &set.BitsRef());
     }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/util/TJexStringList.h"
 
-namespace
-{
+namespace {
 bool IsBlankOrControl(QChar c)
 {
     return c.unicode() >= 1 && c.unicode() <= 32;

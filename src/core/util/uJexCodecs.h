@@ -7,8 +7,7 @@
 // Byte-level text codecs the program needs beyond Qt's own: Windows-1252 with every byte
 // round-tripping (the five unassigned bytes map to U+0081, U+008D, U+008F, U+0090, U+009D) and
 // the DOS code page 850 of console output.
-namespace uJexCodecs
-{
+namespace uJexCodecs {
 bool IsValidUtf8(const QByteArray& bytes);
 QString DecodeWindows1252(const QByteArray& bytes);
 // Encodes into Windows-1252; returns false (and leaves `out` partly filled) when a character

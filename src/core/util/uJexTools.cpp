@@ -16,8 +16,7 @@
 
 // ---- Files and paths -------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 QString ExecutableDir()
 {
     if (QCoreApplication::instance())
@@ -34,12 +33,11 @@ QString GetApplicationPath()
         return MakePath(QDir::cleanPath(QDir(home).absolutePath()));
     }
     const QString exeDir = ExecutableDir();
-    if (!exeDir.isEmpty() && QFileInfo::exists(exeDir + QStringLiteral("/jexeditor.ini"))
-        && QFileInfo(exeDir).isWritable())
+    if (!exeDir.isEmpty() && QFileInfo::exists(exeDir + QStringLiteral("/jexeditor.ini")) &&
+        QFileInfo(exeDir).isWritable())
         return MakePath(exeDir);
-    const QString config =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/jexeditor");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/jexeditor");
     QDir().mkpath(config);
     return MakePath(config);
 }
@@ -77,8 +75,7 @@ QString WithoutQuotes(const QString& text)
 
 // ---- Numbers and characters ------------------------------------------------------------------
 
-namespace
-{
+namespace {
 // Parses an optional sign and a decimal or "$"/"0x" hexadecimal number from `s` at `pos`.
 // Returns false when no digit follows; `pos` ends after the last digit taken. Hexadecimal
 // numbers are 32-bit words (so "$FFFFFFFF" is -1), decimal ones must fit an int.
@@ -93,8 +90,8 @@ bool ParseNumber(const QString& s, int& pos, int& value)
     if (pos < s.size() && s[pos] == QLatin1Char('$')) {
         base = 16;
         ++pos;
-    } else if (pos + 1 < s.size() && s[pos] == QLatin1Char('0')
-               && (s[pos + 1] == QLatin1Char('x') || s[pos + 1] == QLatin1Char('X'))) {
+    } else if (pos + 1 < s.size() && s[pos] == QLatin1Char('0') &&
+               (s[pos + 1] == QLatin1Char('x') || s[pos + 1] == QLatin1Char('X'))) {
         base = 16;
         pos += 2;
     }
@@ -124,8 +121,8 @@ bool ParseNumber(const QString& s, int& pos, int& value)
         return true;
     }
     const qint64 signedValue = negative ? -static_cast<qint64>(acc) : static_cast<qint64>(acc);
-    if (signedValue < std::numeric_limits<int>::min()
-        || signedValue > std::numeric_limits<int>::max())
+    if (signedValue < std::numeric_limits<int>::min() ||
+        signedValue > std::numeric_limits<int>::max())
         return false;
     value = static_cast<int>(signedValue);
     return true;
@@ -168,8 +165,8 @@ void IntVal(const QString& text, int& value)
 
 bool NumericOnly(QChar& key)
 {
-    if (key == QLatin1Char('\b') || key == QLatin1Char(' ')
-        || (key >= QLatin1Char('0') && key <= QLatin1Char('9')))
+    if (key == QLatin1Char('\b') || key == QLatin1Char(' ') ||
+        (key >= QLatin1Char('0') && key <= QLatin1Char('9')))
         return true;
     key = QChar(0);
     return false;
@@ -277,8 +274,8 @@ QString CapitalizeString(const QString& text)
 
 bool JexStartsText(const QString& prefix, const QString& text)
 {
-    return text.size() >= prefix.size()
-           && QStringView(text).left(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
+    return text.size() >= prefix.size() &&
+           QStringView(text).left(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
 }
 
 QString FillEmptyDefault(const QString& text, const QString& def)
@@ -317,8 +314,8 @@ void WorkCommandLine(const QStringList& arguments,
         return;
     for (const QString& arg : arguments) {
         const QString up = arg.toUpper();
-        if (up == QLatin1String("-EMBEDDING") || up == QLatin1String("/REGSERVER")
-            || up == QLatin1String("/UNREGSERVER"))
+        if (up == QLatin1String("-EMBEDDING") || up == QLatin1String("/REGSERVER") ||
+            up == QLatin1String("/UNREGSERVER"))
             continue;
         callback(arg);
     }
@@ -349,15 +346,13 @@ void IniReadSet(const TIniFile* ini, const QString& section, const QString& key,
     if (!ini || !component)
         return;
     const TJexSetProperties::Entry& p = component->Property(property);
-    const QString value =
-        ini->ReadString(section, key, SetToString(*p.Type, *p.Bits)).trimmed();
+    const QString value = ini->ReadString(section, key, SetToString(*p.Type, *p.Bits)).trimmed();
     if (value.isEmpty())
         return;
     *p.Bits = StringToSet(*p.Type, value);
 }
 
-namespace
-{
+namespace {
 QStringList SplitLines(const QString& text)
 {
     if (text.isEmpty())
@@ -384,8 +379,7 @@ void IniSaveStringAsList(TIniFile* ini, const QString& section, const QString& n
         ini->WriteString(section, name + QString::number(i), lines.at(i));
 }
 
-int IniLastNumberedKey(const TIniFile* ini, const QString& section, const QString& name,
-                       int count)
+int IniLastNumberedKey(const TIniFile* ini, const QString& section, const QString& name, int count)
 {
     if (!ini)
         return -1;
@@ -410,8 +404,8 @@ QString IniLoadStringAsList(const TIniFile* ini, const QString& section, const Q
     const int last = IniLastNumberedKey(ini, section, name, count);
     QString text;
     for (int i = 0; i <= last; ++i)
-        text += ini->ReadString(section, name + QString::number(i), QString())
-                + QStringLiteral("\r\n");
+        text +=
+            ini->ReadString(section, name + QString::number(i), QString()) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -428,8 +422,8 @@ void SaveDockableControlToIni(TIniFile* ini, const QString& section, const QStri
     ini->WriteBool(section, name + QStringLiteral("_Visible"), state->Visible);
 }
 
-bool LoadDockableControlFromIni(const TIniFile* ini, const QString& section,
-                                const QString& name, TJexDockableState& state)
+bool LoadDockableControlFromIni(const TIniFile* ini, const QString& section, const QString& name,
+                                TJexDockableState& state)
 {
     if (!ini || name.isEmpty())
         return false;
@@ -458,11 +452,20 @@ QString JexMessageDlgCaption(TMsgDlgType kind, bool withTitle)
 {
     QString word;
     switch (kind) {
-    case mtWarning: word = QStringLiteral("Warnung"); break;
-    case mtError: word = QStringLiteral("Fehler"); break;
-    case mtInformation: word = QStringLiteral("Information"); break;
-    case mtConfirmation: word = QStringLiteral("Bestätigung"); break;
-    case mtCustom: return JexApplicationTitle();
+    case mtWarning:
+        word = QStringLiteral("Warnung");
+        break;
+    case mtError:
+        word = QStringLiteral("Fehler");
+        break;
+    case mtInformation:
+        word = QStringLiteral("Information");
+        break;
+    case mtConfirmation:
+        word = QStringLiteral("Bestätigung");
+        break;
+    case mtCustom:
+        return JexApplicationTitle();
     }
     return withTitle ? JexApplicationTitle() + QStringLiteral(" - ") + word : word;
 }

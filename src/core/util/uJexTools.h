@@ -106,8 +106,7 @@ void IniReadSet(const TIniFile* ini, const QString& section, const QString& key,
                 const TJexSetProperties* component, const QString& property);
 // The highest index i below `count` for which the key name + i exists in the section, or -1.
 // Readers of numbered lists stop there, so that a damaged, huge count cannot stall them.
-int IniLastNumberedKey(const TIniFile* ini, const QString& section, const QString& name,
-                       int count);
+int IniLastNumberedKey(const TIniFile* ini, const QString& section, const QString& name, int count);
 // A multi-line text as name + "_Count" and the keys name + "0", name + "1", ...
 void IniSaveStringAsList(TIniFile* ini, const QString& section, const QString& name,
                          const QString& text);
@@ -129,14 +128,22 @@ void SaveDockableControlToIni(TIniFile* ini, const QString& section, const QStri
                               const TJexDockableState* state);
 // Reads the stored placement over `state` (which holds the toolbar's current one). When
 // _Left or _Top is missing or negative, nothing changes and the result is false.
-bool LoadDockableControlFromIni(const TIniFile* ini, const QString& section,
-                                const QString& name, TJexDockableState& state);
+bool LoadDockableControlFromIni(const TIniFile* ini, const QString& section, const QString& name,
+                                TJexDockableState& state);
 
 // ---- Messages --------------------------------------------------------------------------------
 
-enum TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
+enum TMsgDlgType
+{
+    mtWarning = 0,
+    mtError = 1,
+    mtInformation = 2,
+    mtConfirmation = 3,
+    mtCustom = 4
+};
 // Button bits.
-enum TMsgDlgBtn {
+enum TMsgDlgBtn
+{
     mbYes = 1,
     mbNo = 2,
     mbOK = 4,
@@ -146,9 +153,26 @@ enum TMsgDlgBtn {
     mbIgnore = 64
 };
 // Results, as the message box reports the pressed button.
-enum TModalResult { idOK = 1, idCancel = 2, idAbort = 3, idRetry = 4, idIgnore = 5, idYes = 6, idNo = 7 };
+enum TModalResult
+{
+    idOK = 1,
+    idCancel = 2,
+    idAbort = 3,
+    idRetry = 4,
+    idIgnore = 5,
+    idYes = 6,
+    idNo = 7
+};
 // The button rows a message box can show.
-enum class TJexMsgButtons { OK, OKCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
+enum class TJexMsgButtons
+{
+    OK,
+    OKCancel,
+    YesNo,
+    YesNoCancel,
+    AbortRetryIgnore,
+    RetryCancel
+};
 
 QString JexApplicationTitle(); // "Jex Editor"
 // "Jex Editor - Warnung" with title, "Warnung" without; the title alone for mtCustom.

@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 QByteArray ReadAll(const QString& name)
 {
     QFile f(name);
@@ -45,16 +44,17 @@ private:
 
 void TestIniFile::lettersCaseAndDefaults()
 {
-    WriteAll(Name("a.ini"), "[Editor]\r\nOverwriteCaret = 2\r\nFontName=Courier New\r\nHex=$10\r\n");
+    WriteAll(Name("a.ini"),
+             "[Editor]\r\nOverwriteCaret = 2\r\nFontName=Courier New\r\nHex=$10\r\n");
     const TIniFile ini(Name("a.ini"));
     QCOMPARE(ini.ReadInteger(QStringLiteral("editor"), QStringLiteral("overwritecaret"), 3), 2);
     QCOMPARE(ini.ReadString(QStringLiteral("EDITOR"), QStringLiteral("fontname"), QString()),
              QStringLiteral("Courier New"));
     QCOMPARE(ini.ReadInteger(QStringLiteral("Editor"), QStringLiteral("Hex"), 0), 16);
     QCOMPARE(ini.ReadInteger(QStringLiteral("Editor"), QStringLiteral("FontName"), 5), 5);
-    QCOMPARE(ini.ReadString(QStringLiteral("Editor"), QStringLiteral("Missing"),
-                            QStringLiteral("d")),
-             QStringLiteral("d"));
+    QCOMPARE(
+        ini.ReadString(QStringLiteral("Editor"), QStringLiteral("Missing"), QStringLiteral("d")),
+        QStringLiteral("d"));
     QCOMPARE(ini.ReadInteger(QStringLiteral("Nowhere"), QStringLiteral("X"), 9), 9);
     QVERIFY(ini.ValueExists(QStringLiteral("editor"), QStringLiteral("HEX")));
     QVERIFY(!ini.ValueExists(QStringLiteral("editor"), QStringLiteral("Nope")));
@@ -109,7 +109,8 @@ void TestIniFile::writeReachesDiskOnClose()
 void TestIniFile::rewriteKeepsCommentsAndUnknownLines()
 {
     const QString name = Name("c.ini");
-    WriteAll(name, "; top comment\r\n[A]\r\n# note\r\nkey=old\r\ngarbage line\r\n\r\n[B]\r\nx=1\r\n");
+    WriteAll(name,
+             "; top comment\r\n[A]\r\n# note\r\nkey=old\r\ngarbage line\r\n\r\n[B]\r\nx=1\r\n");
     {
         TIniFile ini(name);
         ini.WriteString(QStringLiteral("a"), QStringLiteral("KEY"), QStringLiteral("new"));
@@ -142,7 +143,8 @@ void TestIniFile::sections()
 void TestIniFile::windows1252File()
 {
     const QString name = Name("w.ini");
-    WriteAll(name, "[Main]\nTemplateDir=C:\\Gr\xFC\xDF""e\\\x80\n");
+    WriteAll(name, "[Main]\nTemplateDir=C:\\Gr\xFC\xDF"
+                   "e\\\x80\n");
     TIniFile ini(name);
     QCOMPARE(ini.ReadString(QStringLiteral("Main"), QStringLiteral("TemplateDir"), QString()),
              QStringLiteral("C:\\Grüße\\€"));

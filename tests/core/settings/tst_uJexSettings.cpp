@@ -97,9 +97,9 @@ void TestJexSettings::appOptionsRoundTrip()
     }
     const TIniFile ini(m_ini);
     QVERIFY(!ini.ValueExists(QStringLiteral("SearchReplace"), QStringLiteral("Search7")));
-    QCOMPARE(ini.ReadString(QStringLiteral("SearchReplace"), QStringLiteral("SearchOptions"),
-                            QString()),
-             QStringLiteral("ssoMatchCase,ssoBackwards"));
+    QCOMPARE(
+        ini.ReadString(QStringLiteral("SearchReplace"), QStringLiteral("SearchOptions"), QString()),
+        QStringLiteral("ssoMatchCase,ssoBackwards"));
     TJexAppOptions loaded;
     loaded.DocumentListSaved = true;
     TJexSearchSettings loadedSearch;
@@ -146,8 +146,8 @@ void TestJexSettings::keystrokeSection_data()
 {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QString>("expected"); // "default" or command;key;key2 joined by blanks
-    QTest::newRow("count 0 keeps the defaults") << QByteArray("Count=0\n0=603;16472;0\n")
-                                                << "default";
+    QTest::newRow("count 0 keeps the defaults")
+        << QByteArray("Count=0\n0=603;16472;0\n") << "default";
     QTest::newRow("no section keeps the defaults") << QByteArray() << "default";
     QTest::newRow("one entry") << QByteArray("Count=1\n0=603;16472;0\n") << "603;16472;0";
     QTest::newRow("only one shortcut gives none")

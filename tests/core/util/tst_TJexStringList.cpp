@@ -21,16 +21,23 @@ void TestJexStringList::read_data()
     QTest::addColumn<QString>("quote");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("empty item between delimiters") << "" << "a;;b" << QStringList{"a", "", "b"};
-    QTest::newRow("delimiter at the end") << "" << "a;" << QStringList{"a", ""};
-    QTest::newRow("blanks end items") << "" << " a b " << QStringList{"a", "b"};
-    QTest::newRow("blanks around delimiters") << "" << " a ; b " << QStringList{"a", "b"};
-    QTest::newRow("empty text") << "" << "" << QStringList{};
+    QTest::newRow("empty item between delimiters") << ""
+                                                   << "a;;b" << QStringList{"a", "", "b"};
+    QTest::newRow("delimiter at the end") << ""
+                                          << "a;" << QStringList{"a", ""};
+    QTest::newRow("blanks end items") << ""
+                                      << " a b " << QStringList{"a", "b"};
+    QTest::newRow("blanks around delimiters") << ""
+                                              << " a ; b " << QStringList{"a", "b"};
+    QTest::newRow("empty text") << ""
+                                << "" << QStringList{};
     QTest::newRow("quoted with doubled quote")
-        << "\"" << "\"a \"\"b\"\";c\";d" << QStringList{"a \"b\";c", "d"};
-    QTest::newRow("unterminated quote") << "\"" << "\"abc" << QStringList{"abc"};
-    QTest::newRow("NUL ends the text") << "" << QStringLiteral("a;b") + QChar(0) + "c"
-                                       << QStringList{"a", "b"};
+        << "\""
+        << "\"a \"\"b\"\";c\";d" << QStringList{"a \"b\";c", "d"};
+    QTest::newRow("unterminated quote") << "\""
+                                        << "\"abc" << QStringList{"abc"};
+    QTest::newRow("NUL ends the text")
+        << "" << QStringLiteral("a;b") + QChar(0) + "c" << QStringList{"a", "b"};
 }
 
 void TestJexStringList::read()

@@ -36,11 +36,16 @@ void TestJexTools::withoutQuotes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("only one quote") << "\"" << "";
-    QTest::newRow("trailing only") << "abc\"" << "abc";
-    QTest::newRow("both") << "\"a b\"" << "a b";
-    QTest::newRow("inner kept") << "a\"b" << "a\"b";
-    QTest::newRow("one pair of two removed") << "\"\"x\"\"" << "\"x\"";
+    QTest::newRow("only one quote") << "\""
+                                    << "";
+    QTest::newRow("trailing only") << "abc\""
+                                   << "abc";
+    QTest::newRow("both") << "\"a b\""
+                          << "a b";
+    QTest::newRow("inner kept") << "a\"b"
+                                << "a\"b";
+    QTest::newRow("one pair of two removed") << "\"\"x\"\""
+                                             << "\"x\"";
 }
 
 void TestJexTools::withoutQuotes()
@@ -102,12 +107,17 @@ void TestJexTools::words_data()
     QTest::addColumn<int>("secondPosition");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("third");
-    QTest::newRow("blanks around") << "  a  bb " << 2 << 6 << "bb" << "";
-    QTest::newRow("empty") << "" << 0 << 0 << "" << "";
-    QTest::newRow("only delimiters") << "   " << 0 << 0 << "" << "";
-    QTest::newRow("three words") << "x y z" << 3 << 3 << "y" << "z";
+    QTest::newRow("blanks around") << "  a  bb " << 2 << 6 << "bb"
+                                   << "";
+    QTest::newRow("empty") << "" << 0 << 0 << ""
+                           << "";
+    QTest::newRow("only delimiters") << "   " << 0 << 0 << ""
+                                     << "";
+    QTest::newRow("three words") << "x y z" << 3 << 3 << "y"
+                                 << "z";
     QString longText = QString(300, QLatin1Char('a')) + QStringLiteral(" tail");
-    QTest::newRow("beyond 255 characters") << longText << 2 << 302 << "tail" << "";
+    QTest::newRow("beyond 255 characters") << longText << 2 << 302 << "tail"
+                                           << "";
 }
 
 void TestJexTools::words()
@@ -128,11 +138,16 @@ void TestJexTools::capitalize_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("blank and minus") << "hello wORLD-foo" << "Hello World-Foo";
-    QTest::newRow("umlaut and underscore") << "über_alles" << "Über_Alles";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("brackets and line break") << "a(b)\nc{d|e}" << "A(B)\nC{D|E}";
-    QTest::newRow("sharp s keeps length") << "straße x" << "Straße X";
+    QTest::newRow("blank and minus") << "hello wORLD-foo"
+                                     << "Hello World-Foo";
+    QTest::newRow("umlaut and underscore") << "über_alles"
+                                           << "Über_Alles";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("brackets and line break") << "a(b)\nc{d|e}"
+                                             << "A(B)\nC{D|E}";
+    QTest::newRow("sharp s keeps length") << "straße x"
+                                          << "Straße X";
 }
 
 void TestJexTools::capitalize()
@@ -271,8 +286,8 @@ void TestJexTools::setsByName()
     QCOMPARE(options, TSynSearchOptions{ssoWholeWord});
 
     QVERIFY_THROWS_EXCEPTION(EJexSetError,
-                             IniReadSet(&ini, QStringLiteral("S"), QStringLiteral("K"),
-                                        &component, QStringLiteral("NoSuchProperty")));
+                             IniReadSet(&ini, QStringLiteral("S"), QStringLiteral("K"), &component,
+                                        QStringLiteral("NoSuchProperty")));
     // Missing INI file or component: nothing happens.
     IniWriteSet(nullptr, QStringLiteral("S"), QStringLiteral("K"), &component,
                 QStringLiteral("SearchOptions"));
@@ -319,8 +334,8 @@ void TestJexTools::dockableState()
     QCOMPARE(ini.ReadString(QStringLiteral("Main"), QStringLiteral("tbrEdit_Floating"), QString()),
              QStringLiteral("1"));
     state = designed;
-    QVERIFY(LoadDockableControlFromIni(&ini, QStringLiteral("Main"), QStringLiteral("tbrEdit"),
-                                       state));
+    QVERIFY(
+        LoadDockableControlFromIni(&ini, QStringLiteral("Main"), QStringLiteral("tbrEdit"), state));
     QVERIFY(state.Floating);
     QCOMPARE(state.Top, 120);
     QCOMPARE(state.Width, 200);
