@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/document/uTextFile.h"
 
+#include "core/util/TJexSaveFile.h"
+
 #include "core/util/uJexCodecs.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -677,37 +678,22 @@ TEncodeResult EncodeStream(const char* text, qsizetype length, const TJexTextFor
 TEncodeResult WriteEncoded(const QString& fileName, const char* text, qsizetype length,
                            const TJexTextFormat& format, qsizetype chunkSize, QString& error)
 {
-    // QSaveFile writes a temporary file beside the target and renames it on commit; it follows
-    // a symbolic link to its target and gives the new file the old one's permissions. Without a
-    // commit the old file stays untouched.
-    //
-    // Unbuffered: with Qt's write buffer, a failure of the last flush (disk full, file-size
-    // limit) is lost and commit() replaces the old file with a truncated one.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = file.errorString();
+    TJexSaveFile file(fileName);
+    if (!file.Open()) {
+        error = file.ErrorString();
         return TEncodeResult::WriteFailed;
     }
     const TEncodeResult result =
-        EncodeStream(text, length, format, chunkSize, [&file](const char* data, qsizetype n) {
-            // A short write carries no error text; the next attempt fails with the reason.
-            while (n > 0) {
-                const qint64 written = file.write(data, n);
-                if (written <= 0)
-                    return false;
-                data += written;
-                n -= written;
-            }
-            return true;
-        });
+        EncodeStream(text, length, format, chunkSize,
+                     [&file](const char* data, qsizetype n) { return file.Write(data, n); });
     if (result != TEncodeResult::Ok) {
         if (result == TEncodeResult::WriteFailed)
-            error = file.errorString();
-        file.cancelWriting();
+            error = file.ErrorString();
+        file.Cancel();
         return result;
     }
-    if (!file.commit()) {
-        error = file.errorString();
+    if (!file.Commit()) {
+        error = file.ErrorString();
         return TEncodeResult::WriteFailed;
     }
     return TEncodeResult::Ok;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/TIniFile.h"
 
+#include "core/util/TJexSaveFile.h"
 #include "core/util/uJexCodecs.h"
 #include "core/util/uJexTools.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName)
 {
@@ -251,18 +251,8 @@ bool TIniFile::UpdateFile()
         m_errorString = m_readError;
         return false;
     }
-    const QFileInfo info(m_fileName);
-    QDir().mkpath(info.absolutePath());
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_errorString = file.errorString();
+    if (!SaveFileAtomically(m_fileName, Serialize().toUtf8(), m_errorString))
         return false;
-    }
-    file.write(Serialize().toUtf8());
-    if (!file.commit()) {
-        m_errorString = file.errorString();
-        return false;
-    }
     m_errorString.clear();
     m_modified = false;
     return true;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/uJexShell.h"
 
+#include "core/util/TJexSaveFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -57,20 +58,15 @@ void SetError(QString* errorText, const QString& fileName, const QString& system
 bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* errorText,
                          QFileDevice::Permissions permissions = {})
 {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(errorText, fileName, file.errorString());
+    TJexSaveFile file(fileName);
+    if (!file.Open(true) || !file.Write(data)
+        || (permissions != QFileDevice::Permissions() && !file.SetPermissions(permissions))) {
+        SetError(errorText, fileName, file.ErrorString());
+        file.Cancel();
         return false;
     }
-    if (file.write(data) != data.size() ||
-        (permissions != QFileDevice::Permissions() && !file.setPermissions(permissions))) {
-        SetError(errorText, fileName, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        SetError(errorText, fileName, file.errorString());
+    if (!file.Commit()) {
+        SetError(errorText, fileName, file.ErrorString());
         return false;
     }
     return true;
