@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Load, paint, type and save a big generated source file in a real edit control.
+//
+//   bench_editor_load SIZE_MB [FOLDER]
+//
+// Prints one line of key=value pairs: load_s (file to text in the control), shown_s (until the
+// window is exposed and painted once), type_ms_median and type_ms_max (one ecChar at the end of
+// the file, 200 keys, each followed by the repaint it causes), save_s, peak_rss_mb (VmHWM) and
+// the ratio of peak RSS to the file size. One process per size, so that the peak is this size's.
+#include "core/keys/uEditorCommands.h"
+#include "editor/document/TSynEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+double PeakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+QString Generate(const QString& folder, qint64 bytes)
+{
+    const QString name = folder + QStringLiteral("/bench_%1.c").arg(bytes >> 20);
+    if (QFileInfo(name).size() == bytes)
+        return name;
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray chunk;
+    qint64 written = 0;
+    for (qint64 i = 0; written < bytes; ++i) {
+        chunk += QByteArrayLiteral("static int value_") + QByteArray::number(i)
+                 + " = compute(0x" + QByteArray::number(i, 16) + ", \"text \xC3\xA4 "
+                 + QByteArray::number(i % 977) + "\"); /* comment */\n";
+        if (chunk.size() > (1 << 20) || written + chunk.size() >= bytes) {
+            const qint64 n = std::min<qint64>(chunk.size(), bytes - written);
+            f.write(chunk.constData(), n);
+            written += n;
+            chunk.clear();
+        }
+    }
+    return name;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SIZE_MB [FOLDER]\n", argv[0]);
+        return 2;
+    }
+    const qint64 bytes = QByteArray(argv[1]).toLongLong() << 20;
+    QTemporaryDir temp;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    QDir().mkpath(folder);
+    const QString file = Generate(folder, bytes);
+    if (file.isEmpty())
+        return 1;
+
+    TSynEdit editor;
+    editor.resize(1000, 700);
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    if (!editor.LoadFromFile(file, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const double loadS = timer.nsecsElapsed() / 1e9;
+    editor.show();
+    QTest::qWaitForWindowExposed(&editor);
+    editor.viewport()->repaint();
+    const double shownS = timer.nsecsElapsed() / 1e9;
+
+    editor.ExecuteCommand(ecEditorBottom);
+    editor.viewport()->repaint();
+    std::vector<double> typing;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer key;
+        key.start();
+        editor.ExecuteCommand(ecChar, QLatin1Char('a' + i % 26));
+        editor.viewport()->repaint();
+        typing.push_back(key.nsecsElapsed() / 1e6);
+    }
+    std::sort(typing.begin(), typing.end());
+
+    timer.restart();
+    const QString saved = folder + QStringLiteral("/saved.c");
+    if (!editor.SaveToFile(saved, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const double saveS = timer.nsecsElapsed() / 1e9;
+    QFile::remove(saved);
+
+    const double peak = PeakRssMb();
+    std::printf("size_mb=%lld load_s=%.3f shown_s=%.3f type_ms_median=%.3f type_ms_max=%.3f "
+                "save_s=%.3f peak_rss_mb=%.0f rss_ratio=%.2f\n",
+                static_cast<long long>(bytes >> 20), loadS, shownS, typing[typing.size() / 2],
+                typing.back(), saveS, peak, peak / (bytes / 1048576.0));
+    return 0;
+}

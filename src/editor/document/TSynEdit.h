@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/document/TJexTextFormat.h"
+#include "core/keys/TSynEditKeyStrokes.h"
+#include "core/settings/TSynEditorOptionsContainer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QVariant>
+
+#include <functional>
+
+// A text position as the program counts it: line and character, both from 1. Char counts
+// characters (a tab is one), not display columns.
+struct TBufferCoord
+{
+    int Char = 1;
+    int Line = 1;
+    bool operator==(const TBufferCoord&) const = default;
+};
+Q_DECLARE_METATYPE(TBufferCoord)
+
+// What a status-change notification reports.
+enum TSynStatusChange {
+    scAll = 0x01,
+    scCaretX = 0x02,
+    scCaretY = 0x04,
+    scInsertMode = 0x08,
+    scModified = 0x10,
+    scReadOnly = 0x20,
+    scSelection = 0x40
+};
+using TSynStatusChanges = int;
+
+enum TSynSelectionMode { smNormal, smColumn, smLine };
+
+// One command on its way through the edit control. Data carries the command's argument:
+// a TBufferCoord for ecGotoXY/ecSelGotoXY, a QString for ecString and ecImeStr.
+struct TSynCommandEvent
+{
+    int Command = 0;
+    QChar Char;
+    QVariant Data;
+    bool Handled = false;
+};
+
+// The edit control: a QScintilla widget holding UTF-8 text with LF line ends, driven by
+// numbered editor commands. Keys go through the keystroke collection; typed text becomes
+// ecChar after the KeyPress hook had its say; every command passes one choke point
+// (ExecuteCommand) that raises ProcessCommand before, ProcessUserCommand for the program's
+// own commands (1001 and up), and CommandProcessed after. Everything outside the editor layer
+// talks to this class, never to Scintilla messages.
+class TSynEdit : public QsciScintilla
+{
+    Q_OBJECT
+
+public:
+    explicit TSynEdit(QWidget* parent = nullptr);
+    ~TSynEdit() override;
+
+    // ---- text -----------------------------------------------------------------------------
+
+    // Loads a file (encoding and line breaks detected, breaks turned into LF) without undo
+    // history and unmodified. False with the system's error text when it cannot be read; the
+    // text is then unchanged.
+    bool LoadFromFile(const QString& fileName, QString& error);
+    // Writes the text in the document's format (line breaks, encoding). False with the
+    // system's error text; the old file is then intact. When the encoding could not hold a
+    // character, the file is written as UTF-8 and *fellBackToUtf8 is set.
+    bool SaveToFile(const QString& fileName, QString& error, bool* fellBackToUtf8 = nullptr);
+
+    const TJexTextFormat& TextFormat() const { return m_textFormat; }
+    void SetTextFormat(const TJexTextFormat& format) { m_textFormat = format; }
+    TSynEditFileFormat FileFormat() const { return m_textFormat.LineBreaks; }
+    void SetFileFormat(TSynEditFileFormat format) { m_textFormat.LineBreaks = format; }
+
+    // The whole text as UTF-8 with LF; setting it replaces everything as one undoable step.
+    QByteArray TextUtf8() const;
+    void SetTextUtf8(const QByteArray& utf8);
+    QString Text() const { return QString::fromUtf8(TextUtf8()); }
+    void SetText(const QString& text) { SetTextUtf8(text.toUtf8()); }
+    int LineCount() const;
+    // The text of a line (1-based) without its line break; "" outside the document.
+    QString LineText(int line) const;
+
+    // ---- caret and selection --------------------------------------------------------------
+
+    TBufferCoord CaretXY() const;
+    // Moves the caret (clearing the selection); the line is kept inside the document, the
+    // character inside the line unless virtual space is allowed (scroll past end of line).
+    void SetCaretXY(const TBufferCoord& pos);
+    int CaretX() const { return CaretXY().Char; }
+    int CaretY() const { return CaretXY().Line; }
+    bool SelAvail() const;
+    // The selected text, read from Scintilla at once (column blocks joined with LF).
+    QString SelText() const;
+    // Replaces the selection (or inserts at the caret) as one undoable step.
+    void SetSelText(const QString& text);
+    TBufferCoord BlockBegin() const;
+    TBufferCoord BlockEnd() const;
+    // Selects from `from` to `to`; the caret ends at `to`.
+    void SetBlock(const TBufferCoord& from, const TBufferCoord& to);
+    // The mode for the following selecting moves (kept also while nothing is selected).
+    TSynSelectionMode SelectionMode() const;
+    void SetSelectionMode(TSynSelectionMode mode);
+
+    // Byte position <-> coordinate, for the editor layer's adaptors.
+    long PositionOf(const TBufferCoord& pos, bool* beyondLineEnd = nullptr) const;
+    TBufferCoord CoordOf(long position) const;
+
+    // ---- state ----------------------------------------------------------------------------
+
+    bool Modified() const;
+    void SetModified(bool modified);
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    bool InsertMode() const { return m_insertMode; }
+    void SetInsertMode(bool insert);
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // ---- commands and keys ----------------------------------------------------------------
+
+    void ExecuteCommand(int command, QChar ch = QChar(), const QVariant& data = QVariant());
+
+    const TSynEditKeyStrokes& Keystrokes() const { return m_options.Keystrokes; }
+    void SetKeystrokes(const TSynEditKeyStrokes& keystrokes);
+    // Installed by the main window: true when an enabled action of the window carries the key
+    // as its shortcut. Such keys are left to the action; all others go to the keystrokes.
+    std::function<bool(QKeyCombination)> ActionOwnsKey;
+
+    // ---- options --------------------------------------------------------------------------
+
+    const TSynEditorOptionsContainer& EditorOptions() const { return m_options; }
+    // Takes every field of the container: fonts, colours, gutter, caret shapes, tab width,
+    // right edge, undo limit, option set, keystrokes.
+    void SetEditorOptions(const TSynEditorOptionsContainer& options);
+    // Active line background (the option eoHighlightCurrentLine switches it on).
+    void SetActiveLineColor(TColor color);
+    TColor ActiveLineColor() const { return m_activeLineColor; }
+
+    // ---- bookmarks ------------------------------------------------------------------------
+
+    // Bookmark n (0..9) at a position; a bookmark lives on its line and moves with the text.
+    void SetBookMark(int n, const TBufferCoord& pos);
+    void ClearBookMark(int n);
+    // False when bookmark n is not set.
+    bool GetBookMark(int n, TBufferCoord& pos) const;
+    void GotoBookMark(int n);
+
+    // The token-free part of the matching-bracket search: the partner of the bracket
+    // ( ) [ ] { } < > at `pos`, or {0, 0}. `skip` (may be empty) tells positions to ignore,
+    // such as strings and comments.
+    TBufferCoord FindMatchingBracket(const TBufferCoord& pos,
+                                     const std::function<bool(long)>& skip = {}) const;
+
+signals:
+    void ProcessCommand(TSynCommandEvent& event);
+    void ProcessUserCommand(TSynCommandEvent& event);
+    void CommandProcessed(const TSynCommandEvent& event);
+    // A typed character, before it becomes ecChar; set it to QChar() to swallow it.
+    void KeyPress(QChar& key);
+    void StatusChange(TSynStatusChanges changes);
+    // The text changed (raised once per event-loop turn, after the changes).
+    void Change();
+    // Local files dropped on the control; their paths are never inserted as text.
+    void DropFiles(const QStringList& fileNames);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    friend class TSynEditTestAccess;
+
+    void SetupScintilla();
+    void ApplyDocumentSettings();
+    void ClearScintillaKeys();
+    // The command bound to a key, taking a pending first key of a sequence into account.
+    // Returns ecNone when the key is not bound (and no sequence starts with it).
+    int CommandForKey(quint16 shortCut, bool consume);
+    bool ClaimsKey(QKeyEvent* e);
+    void TypeText(const QString& text);
+    void OnModified(int type);
+    void OnUpdateUI(int updated);
+    void UpdateStatus(TSynStatusChanges forced = 0);
+    void UpdateCaretStyle();
+    void UpdateActiveLine();
+    void UpdateMarginText();
+
+    TSynEditorOptionsContainer m_options;
+    TJexTextFormat m_textFormat;
+    TColor m_activeLineColor = clSilver;
+    quint16 m_pendingShortCut = 0;
+    bool m_insertMode = true;
+    bool m_changePosted = false;
+    bool m_inCommand = false;
+
+    // The state last reported through StatusChange.
+    TBufferCoord m_lastCaret{0, 0};
+    bool m_lastModified = false;
+    bool m_lastReadOnly = false;
+    bool m_lastInsertMode = true;
+    bool m_lastSelAvail = false;
+};
