@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Search and replace through the edit control on generated C-like documents of 50 and 200 MB
+// in which 100,000 lines hold the search word once. Each replace-all run is one undo step;
+// that step is undone (untimed) before the next iteration. Peak memory is VmHWM.
+#include "core/search/TSynEditRegexSearch.h"
+#include "core/search/TSynEditSearch.h"
+#include "editor/document/TSynEdit.h"
+#include "editor/search/uSynEditSearchReplace.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+using S = QsciScintillaBase;
+
+constexpr int kMatches = 100000;
+
+QByteArray MakeDocument(qsizetype size)
+{
+    static const char* const lines[] = {
+        "static int CountTokens(const char* text, int length)",
+        "{",
+        "    int count = 0; // tokens seen so far",
+        "    for (int i = 0; i < length; ++i) {",
+        "        if (text[i] == ' ' || text[i] == '\\t')",
+        "            ++count;",
+        "    }",
+        "    return count;",
+        "}",
+        "",
+    };
+    constexpr int kTemplates = sizeof(lines) / sizeof(lines[0]);
+    const QByteArray needleLine = "    total += targetSymbol(count, length);";
+    // Average line length including its break, to spread the needles evenly.
+    qsizetype templateBytes = 0;
+    for (const char* line : lines)
+        templateBytes += qstrlen(line) + 1;
+    const qsizetype totalLines = size / (templateBytes / kTemplates);
+    const qsizetype every = qMax<qsizetype>(1, totalLines / kMatches);
+    QByteArray text;
+    text.reserve(size + 4096);
+    int needles = 0;
+    for (qsizetype line = 0; text.size() < size || needles < kMatches; ++line) {
+        if (line % every == every / 2 && needles < kMatches) {
+            text += needleLine;
+            ++needles;
+        } else {
+            text += lines[line % kTemplates];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// One edit control holding the document of the size asked for last, loaded from a file the
+// way the program loads; released before the application object goes.
+std::unique_ptr<TSynEdit> editor;
+qsizetype loaded = -1;
+
+TSynEdit& Editor(qsizetype size)
+{
+    static QTemporaryDir dir;
+    if (!editor || loaded != size) {
+        editor.reset(); // free the old document before building the new one
+        const QString name = dir.filePath(QStringLiteral("big%1.c").arg(size));
+        if (!QFile::exists(name)) {
+            QFile file(name);
+            if (!file.open(QIODevice::WriteOnly) || file.write(MakeDocument(size)) < size)
+                qFatal("cannot write %s", qPrintable(name));
+        }
+        editor = std::make_unique<TSynEdit>();
+        editor->resize(800, 600);
+        editor->show();
+        QString error;
+        if (!editor->LoadFromFile(name, error))
+            qFatal("cannot load %s: %s", qPrintable(name), qPrintable(error));
+        // Loading may leave Scintilla's undo collection off; replace-all must be undoable.
+        editor->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1UL);
+        QApplication::processEvents();
+        loaded = size;
+    }
+    return *editor;
+}
+
+double PeakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+enum TEngineKind
+{
+    ekPlain,
+    ekPlainIgnoreCase,
+    ekRegexLiteral,
+    ekRegexNoLiteral
+};
+
+void ReplaceAll(benchmark::State& state, TEngineKind kind)
+{
+    const qsizetype size = state.range(0) * 1024 * 1024;
+    TSynEdit& editor = Editor(size);
+    TSynEditSearch plain;
+    TSynEditRegexSearch regex;
+    TSynEditSearchCustom& engine = kind == ekRegexLiteral || kind == ekRegexNoLiteral
+                                       ? static_cast<TSynEditSearchCustom&>(regex)
+                                       : plain;
+    const QString search = kind == ekRegexLiteral     ? QStringLiteral("target(\\w+)")
+                           : kind == ekRegexNoLiteral ? QStringLiteral("\\btarget\\w*")
+                                                      : QStringLiteral("targetSymbol");
+    const QString replace =
+        kind == ekRegexLiteral ? QStringLiteral("renamed$1") : QStringLiteral("renamedSymbol");
+    TSynSearchOptions options{ssoReplaceAll, ssoEntireScope};
+    options.Set(ssoMatchCase, kind != ekPlainIgnoreCase);
+    for (auto _ : state) {
+        const int count = SearchReplace(editor, search, replace, options, engine);
+        state.PauseTiming();
+        if (count != kMatches)
+            state.SkipWithError("wrong number of replacements");
+        editor.SendScintilla(S::SCI_UNDO);
+        if (editor.SendScintilla(S::SCI_CANUNDO))
+            state.SkipWithError("replace-all was more than one undo step");
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = static_cast<double>(state.range(0));
+    state.counters["VmHWM_MB"] = PeakMegabytes();
+}
+
+// The first replace-all after loading: the gap of Scintilla's buffer sits at the end of the
+// text, and the undo history is empty.
+void ReplaceAllFirstAfterLoad(benchmark::State& state)
+{
+    const qsizetype size = state.range(0) * 1024 * 1024;
+    TSynEditSearch engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.reset();
+        loaded = -1;
+        TSynEdit& fresh = Editor(size);
+        state.ResumeTiming();
+        const int count =
+            SearchReplace(fresh, QStringLiteral("targetSymbol"), QStringLiteral("renamedSymbol"),
+                          {ssoReplaceAll, ssoEntireScope, ssoMatchCase}, engine);
+        if (count != kMatches)
+            state.SkipWithError("wrong number of replacements");
+    }
+    state.counters["VmHWM_MB"] = PeakMegabytes();
+}
+
+// The worst case of a find: no occurrence, the whole document scanned backwards.
+void FindBackwardsNothing(benchmark::State& state, bool regex)
+{
+    TSynEdit& editor = Editor(state.range(0) * 1024 * 1024);
+    TSynEditSearch plainEngine;
+    TSynEditRegexSearch regexEngine;
+    TSynEditSearchCustom& engine =
+        regex ? static_cast<TSynEditSearchCustom&>(regexEngine) : plainEngine;
+    const QString search = regex ? QStringLiteral("\\bmissing\\w*") : QStringLiteral("missing");
+    for (auto _ : state) {
+        const int count = SearchReplace(editor, search, QString(),
+                                        {ssoBackwards, ssoEntireScope, ssoMatchCase}, engine);
+        if (count != 0)
+            state.SkipWithError("found what is not there");
+    }
+    state.counters["VmHWM_MB"] = PeakMegabytes();
+}
+} // namespace
+
+BENCHMARK_CAPTURE(ReplaceAll, plain, ekPlain)
+    ->Arg(50)
+    ->Arg(200)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplaceAll, plain_ignore_case, ekPlainIgnoreCase)
+    ->Arg(200)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplaceAll, regex_literal_prefix, ekRegexLiteral)
+    ->Arg(200)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplaceAll, regex_no_literal, ekRegexNoLiteral)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAllFirstAfterLoad)
+    ->Arg(50)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindBackwardsNothing, plain, false)
+    ->Arg(200)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindBackwardsNothing, regex_no_literal, true)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    editor.reset();
+    benchmark::Shutdown();
+    return 0;
+}
