@@ -6,6 +6,7 @@
 #include "core/keys/uShortCuts.h"
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditCommands.h"
+#include "editor/keys/uSynEditSelection.h"
 #include "editor/search/uSynEditBookmarks.h"
 #include "editor/settings/uSynEditOptions.h"
 
@@ -162,6 +163,8 @@ bool TSynEdit::LoadFromFile(const QString& fileName, QString& error)
     void* doc = loader->ConvertToDocument();
     SendScintilla(SCI_SETDOCPOINTER, 0UL, doc);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, doc);
+    // The loader's document is made without undo collection.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     m_textFormat = format;
     ApplyDocumentSettings();
     ApplyEditorOptions(*this, m_options);
@@ -194,6 +197,8 @@ void TSynEdit::SetTextUtf8(const QByteArray& utf8)
 {
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_CLEARALL);
+    // Leave room behind the text, so that the first edit of a huge text does not copy it all.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + utf8.size() / 16 + 4096));
     SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_GOTOPOS, 0UL);
@@ -326,7 +331,9 @@ TBufferCoord TSynEdit::BlockEnd() const
 
 void TSynEdit::SetBlock(const TBufferCoord& from, const TBufferCoord& to)
 {
-    SendScintilla(SCI_SETSEL, PositionOf(from), PositionOf(to));
+    // In the shape of the current selection mode (a column block in column mode).
+    ApplySelection(*this, TSciPos{PositionOf(from), 0}, TSciPos{PositionOf(to), 0},
+                   SelectionMode());
     UpdateStatus();
 }
 

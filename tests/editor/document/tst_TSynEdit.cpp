@@ -99,6 +99,11 @@ void TestSynEdit::loadAndSave()
         QCOMPARE(ed.TextUtf8(), inside);
     QVERIFY(!ed.Modified());
     QVERIFY(!ed.CanUndo());
+    // The loaded document records edits again.
+    ed.ExecuteCommand(ecChar, QLatin1Char('z'));
+    QVERIFY(ed.CanUndo());
+    ed.ExecuteCommand(ecUndo);
+    QVERIFY(!ed.Modified());
 
     const QString out = m_dir.filePath(QStringLiteral("out.txt"));
     QVERIFY2(ed.SaveToFile(out, error), qPrintable(error));
@@ -235,6 +240,14 @@ void TestSynEdit::columnSelectionByKeys()
     QTest::keyClick(&ed, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(&ed, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(ed.SelText(), QStringLiteral("bc\nfg"));
+
+    // A block set through the API takes the shape of the selection mode.
+    QCOMPARE(ed.SelectionMode(), smColumn);
+    ed.SetBlock({3, 2}, {4, 3});
+    QCOMPARE(ed.SelText(), QStringLiteral("g\nk"));
+    ed.SetSelectionMode(smNormal);
+    ed.SetBlock({3, 2}, {4, 3});
+    QCOMPARE(ed.SelText(), QStringLiteral("gh\nijk"));
 }
 
 void TestSynEdit::actionTakesKeyFirst()
