@@ -8,6 +8,7 @@
 // the file, 200 keys, each followed by the repaint it causes), save_s, peak_rss_mb (VmHWM) and
 // the ratio of peak RSS to the file size. One process per size, so that the peak is this size's.
 #include "core/keys/uEditorCommands.h"
+#include "core/util/uMallocTuning.h"
 #include "editor/document/TSynEdit.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ QString Generate(const QString& folder, qint64 bytes)
 
 int main(int argc, char** argv)
 {
+    // Measured the way the program starts.
+    EnableHugePageMalloc(argv);
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s SIZE_MB [FOLDER]\n", argv[0]);
