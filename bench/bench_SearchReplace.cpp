@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "uBenchSource.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,39 +24,7 @@ constexpr int kMatches = 100000;
 
 QByteArray MakeDocument(qsizetype size)
 {
-    static const char* const lines[] = {
-        "static int CountTokens(const char* text, int length)",
-        "{",
-        "    int count = 0; // tokens seen so far",
-        "    for (int i = 0; i < length; ++i) {",
-        "        if (text[i] == ' ' || text[i] == '\\t')",
-        "            ++count;",
-        "    }",
-        "    return count;",
-        "}",
-        "",
-    };
-    constexpr int kTemplates = sizeof(lines) / sizeof(lines[0]);
-    const QByteArray needleLine = "    total += targetSymbol(count, length);";
-    // Average line length including its break, to spread the needles evenly.
-    qsizetype templateBytes = 0;
-    for (const char* line : lines)
-        templateBytes += qstrlen(line) + 1;
-    const qsizetype totalLines = size / (templateBytes / kTemplates);
-    const qsizetype every = qMax<qsizetype>(1, totalLines / kMatches);
-    QByteArray text;
-    text.reserve(size + 4096);
-    int needles = 0;
-    for (qsizetype line = 0; text.size() < size || needles < kMatches; ++line) {
-        if (line % every == every / 2 && needles < kMatches) {
-            text += needleLine;
-            ++needles;
-        } else {
-            text += lines[line % kTemplates];
-        }
-        text += '\n';
-    }
-    return text;
+    return MakeBenchSource(size, "\n", "    total += targetSymbol(count, length);", kMatches);
 }
 
 // One edit control holding the document of the size asked for last, loaded from a file the

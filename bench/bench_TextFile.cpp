@@ -2,6 +2,7 @@
 // Loading and saving a large source file: the read pass detects the format, the second pass
 // converts; the counting sink stands in for the edit control's document loader.
 #include "core/document/uTextFile.h"
+#include "uBenchSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,28 +12,9 @@
 namespace {
 constexpr qsizetype kSize = 50 * 1024 * 1024;
 
-// C-like text of about kSize bytes with the given line break.
 QByteArray MakeSource(const QByteArray& lineBreak)
 {
-    static const char* const lines[] = {"static int CountTokens(const char* text, int length)",
-                                        "{",
-                                        "    int count = 0; // tokens seen so far",
-                                        "    for (int i = 0; i < length; ++i) {",
-                                        "        if (text[i] == ' ' || text[i] == '\\t')",
-                                        "            ++count;",
-                                        "    }",
-                                        "    return count;",
-                                        "}",
-                                        ""};
-    QByteArray text;
-    text.reserve(kSize + 1024);
-    while (text.size() < kSize) {
-        for (const char* line : lines) {
-            text += line;
-            text += lineBreak;
-        }
-    }
-    return text;
+    return MakeBenchSource(kSize, lineBreak);
 }
 
 void Read(benchmark::State& state, const QByteArray& lineBreak)

@@ -44,9 +44,9 @@ QColor Resolve(const TSynEdit& e, TColor color, TColor fallback)
     return c.isValid() ? c : ColorToQColor(fallback, e.palette());
 }
 
-QFont EditorFont(const TJexFontSpec& spec)
+QFont EditorFont(const TJexFontSpec& font)
 {
-    return spec.ToQFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+    return font.ToQFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
                         QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
 }
 

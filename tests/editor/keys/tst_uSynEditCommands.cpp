@@ -93,12 +93,12 @@ void Load(TSynEdit& ed, const QString& marked)
 }
 
 // Options by short words; a row starts from no option at all, a tab width of 4 and insert mode.
-void ApplyOptions(TSynEdit& ed, const QString& spec)
+void ApplyOptions(TSynEdit& ed, const QString& optionList)
 {
     TSynEditorOptionsContainer options;
     options.Options = TSynEditorOptions{};
     options.TabWidth = 4;
-    const QStringList words = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList words = optionList.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QList<QPair<QString, TSynEditorOption>> names{
         {"indent", eoAutoIndent},       {"spaces", eoTabsToSpaces},
         {"smarttabs", eoSmartTabs},     {"smartdel", eoSmartTabDelete},
