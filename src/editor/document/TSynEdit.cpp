@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstddef>
@@ -410,15 +411,21 @@ void TSynEdit::ExecuteCommand(int command, QChar ch, const QVariant& data)
     emit ProcessCommand(e);
     if (e.Handled)
         return;
-    const bool outer = !m_inCommand;
-    m_inCommand = true;
-    if (e.Command >= ecUserFirst)
-        emit ProcessUserCommand(e);
-    else
-        ExecuteEditorCommand(*this, e);
-    if (outer) {
-        m_inCommand = false;
-        UpdateStatus();
+    {
+        // Status changes are reported once, after the outermost command, also when a handler
+        // throws.
+        const bool outer = !m_inCommand;
+        m_inCommand = true;
+        const auto reportStatus = qScopeGuard([this, outer] {
+            if (outer) {
+                m_inCommand = false;
+                UpdateStatus();
+            }
+        });
+        if (e.Command >= ecUserFirst)
+            emit ProcessUserCommand(e);
+        else
+            ExecuteEditorCommand(*this, e);
     }
     emit CommandProcessed(e);
 }
