@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/app/TJexApplication.h"
+
+#include "core/util/uJexTools.h"
+#include "gui/errors/TExceptionDialog.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+TJexApplication::TExceptionHandler g_handler;
+}
+
+TJexApplication::TJexApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("jexeditor"));
+    setApplicationDisplayName(JexApplicationTitle());
+}
+
+bool TJexApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        Dispatch(&e, TExceptionDialog::CurrentExceptionClassName());
+    } catch (...) {
+        Dispatch(nullptr, TExceptionDialog::CurrentExceptionClassName());
+    }
+    return false;
+}
+
+void TJexApplication::Dispatch(const std::exception* e, const QString& className)
+{
+    // The handler must not throw back into Qt's event loop either.
+    try {
+        if (g_handler)
+            g_handler(e, className);
+        else
+            TExceptionDialog::HandleException(e, className);
+    } catch (...) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(className),
+                     e ? e->what() : "unknown exception");
+    }
+}
+
+bool TJexApplication::InstallGermanTranslation()
+{
+    auto* translator = new QTranslator(this);
+    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    installTranslator(translator);
+    return true;
+}
+
+void TJexApplication::SetExceptionHandler(TExceptionHandler handler)
+{
+    g_handler = std::move(handler);
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+
+// The program's application object. No exception leaves an event handler: notify catches it,
+// hands it to the exception handler (the report dialog unless replaced) and reports the event
+// as not handled, so an editor with unsaved text keeps running.
+class TJexApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // `e` is null for an exception that is no std::exception; `className` names its type.
+    using TExceptionHandler =
+        std::function<void(const std::exception* e, const QString& className)>;
+
+    // Sets the application name and display name ("Jex Editor").
+    TJexApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Loads Qt's German translation (standard buttons, dialogs); false when it is missing.
+    // Call once at start.
+    bool InstallGermanTranslation();
+
+    // Null restores the default handler, TExceptionDialog::HandleException.
+    static void SetExceptionHandler(TExceptionHandler handler);
+
+private:
+    static void Dispatch(const std::exception* e, const QString& className);
+};
