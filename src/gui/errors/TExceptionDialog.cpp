@@ -244,7 +244,7 @@ void TExceptionDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (m_detailsCreated || m_detailsQueued)
         return;
-    QApplication::beep();
+    UserPrompts().Beep();
     if (QThread::currentThread() == qApp->thread()) {
         // Let the dialog appear before the slower part (stack list, system data) runs.
         m_detailsQueued = true;

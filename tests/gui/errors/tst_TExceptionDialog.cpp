@@ -52,6 +52,8 @@ private slots:
     void reportShownAndLogged();
     void messageGetsFinalDot_data();
     void messageGetsFinalDot();
+    void logNeedsTagAndWritableFile_data();
+    void logNeedsTagAndWritableFile();
     void detailsToggle();
     void ctrlCCopiesReport();
     void secondExceptionGoesToPlainMessage();
@@ -207,7 +209,8 @@ void tst_TExceptionDialog::reportShownAndLogged()
                                          "std::runtime_error\r\n")),
              qPrintable(log));
     QCOMPARE(log.count(QStringLiteral("Exception class:")), 1);
-    QCOMPARE(m_prompts.BeepCount(), 0);
+    // The error sound when the dialog appeared.
+    QCOMPARE(m_prompts.BeepCount(), 1);
 }
 
 void tst_TExceptionDialog::messageGetsFinalDot_data()
@@ -232,6 +235,39 @@ void tst_TExceptionDialog::messageGetsFinalDot()
             QString(shown).replace(QStringLiteral("\n"), QStringLiteral("\r\n")) +
             QStringLiteral("\r\n\r\n")));
     });
+}
+
+void tst_TExceptionDialog::logNeedsTagAndWritableFile_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("logIsFolder");
+    QTest::newRow("tag without log bit") << 0 << false;
+    QTest::newRow("log cannot be opened") << int(TExceptionDialog::TagWriteLog) << true;
+}
+
+void tst_TExceptionDialog::logNeedsTagAndWritableFile()
+{
+    QFETCH(int, tag);
+    QFETCH(bool, logIsFolder);
+    const QString logName = TSimpleExceptionLog::DefaultLogFileName();
+    if (logIsFolder)
+        QVERIFY(QDir().mkpath(logName));
+
+    bool finished = false;
+    TExceptionDialog::SetShowHook([&](TExceptionDialog* dialog) {
+        // The details are built after the dialog appeared, so the tag still counts.
+        QVERIFY(!dialog->DetailsCreated());
+        dialog->SetTag(tag);
+        QTRY_VERIFY(dialog->DetailsCreated());
+        QVERIFY(dialog->OkBtn->isEnabled());
+        QVERIFY(dialog->DetailsMemo->toPlainText().contains(QStringLiteral("System   : ")));
+        finished = true;
+    });
+    ThrowFromTimer(std::runtime_error("ohne Log"));
+    QTRY_VERIFY(finished);
+    QCOMPARE(QFileInfo(logName).isFile(), false);
+    if (logIsFolder)
+        QVERIFY(QDir(logName).removeRecursively());
 }
 
 void tst_TExceptionDialog::detailsToggle()
@@ -275,7 +311,7 @@ void tst_TExceptionDialog::ctrlCCopiesReport()
         dialog->DetailsMemo->selectAll();
         QTest::keyClick(dialog->DetailsMemo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), dialog->GetReportAsText());
-        QCOMPARE(m_prompts.BeepCount(), 1);
+        QCOMPARE(m_prompts.BeepCount(), 2); // showing, then copying
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(dialog->OkBtn, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Kopierbar.")));

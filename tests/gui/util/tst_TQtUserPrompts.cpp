@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/app/TJexApplication.h"
 #include "gui/util/TQtUserPrompts.h"
 #include "util/TScriptedPrompts.h"
 
@@ -19,6 +20,7 @@ private slots:
     void jexMessageDlgGoesThroughInstalledPrompts();
     void unansweredQuestionIsRecorded();
     void uninstallRestoresQtPrompts();
+    void standardButtonsSpeakGerman();
 };
 
 using Btn = QMessageBox::StandardButton;
@@ -167,5 +169,23 @@ void tst_TQtUserPrompts::uninstallRestoresQtPrompts()
     QVERIFY(dynamic_cast<TQtUserPrompts*>(&UserPrompts()));
 }
 
-QTEST_MAIN(tst_TQtUserPrompts)
+void tst_TQtUserPrompts::standardButtonsSpeakGerman()
+{
+    auto* app = qobject_cast<TJexApplication*>(qApp);
+    QVERIFY(app);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Jex Editor"));
+    QVERIFY(app->InstallGermanTranslation());
+    const auto box = TQtUserPrompts::CreateMessageBox(QStringLiteral("Speichern?"), mtConfirmation,
+                                                      mbYes | mbNo | mbCancel, true);
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+    QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+int main(int argc, char** argv)
+{
+    TJexApplication app(argc, argv);
+    tst_TQtUserPrompts test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_TQtUserPrompts.moc"
