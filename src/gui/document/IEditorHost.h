@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/settings/TJexAppOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+class QAction;
+struct TSynCommandEvent;
+
+// What a document window needs from the window that holds it. The main window implements it;
+// tests implement it alone to try a document window without the main window.
+class IEditorHost
+{
+public:
+    virtual ~IEditorHost() = default;
+
+    // Status bar panels 0..4: caret, modified/read-only, insert mode, macro state, file or hint.
+    virtual void SetStatusPanel(int panel, const QString& text) = 0;
+    // A command of the host by its name (any letter case), or null when it has none.
+    virtual QAction* FindAction(const QString& name) const = 0;
+    virtual const TJexAppOptions& AppOptions() const = 0;
+    // Checks the line-break format command of the active document.
+    virtual void SetActiveFileFormat() = 0;
+    virtual void AddToFileHistory(const QString& fileName) = 0;
+    // The filter of the open and save dialogs (Qt syntax, ";;" between filters).
+    virtual QString FileDialogFilter() const = 0;
+    // Commands 1001 and up typed in the edit control.
+    virtual void ProcessUserCommand(TSynCommandEvent& event) = 0;
+    // Local files dropped on an edit control.
+    virtual void OpenDroppedFiles(const QStringList& fileNames) = 0;
+};

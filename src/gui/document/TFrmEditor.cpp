@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/document/TFrmEditor.h"
+
+#include "editor/document/TSynEdit.h"
+#include "gui/document/IEditorHost.h"
+#include "gui/util/IUserPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+// The hour-glass for the time of a load; restored however the load ends.
+class TWaitCursor
+{
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// The commands that need a selection.
+const char* const BlockActions[] = {
+    "actEditIndent",        "actEditUnindent",         "actEditDeleteEmptyLines",
+    "actEditLowerCase",     "actEditUpperCase",        "actEditSortAZ",
+    "actEditSortZA",        "actEditRemoveLineBreaks", "actEditWrapLines",
+    "actEditReformatBlock",
+};
+} // namespace
+
+TFrmEditor::TFrmEditor(IEditorHost* host, QWidget* parent) : QWidget(parent), m_host(host)
+{
+    resize(602, 430);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    SynEditor = new TSynEdit(this);
+    layout->addWidget(SynEditor);
+    setFocusProxy(SynEditor);
+
+    pumEditor = new QMenu(this);
+    SynEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SynEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        UpdateAppActions();
+        pumEditor->popup(SynEditor->mapToGlobal(pos));
+    });
+    // The menu is built once from whatever commands the host has now; commands of later
+    // subsystems join it by name when they exist.
+    const auto addAction = [this](const char* name) {
+        if (QAction* action = m_host ? m_host->FindAction(QString::fromLatin1(name)) : nullptr)
+            pumEditor->addAction(action);
+    };
+    addAction("actEditCut");
+    addAction("actEditCopy");
+    addAction("actEditPaste");
+    pumEditor->addSeparator();
+    addAction("actSearchFind");
+    pumEditor->addSeparator();
+    addAction("actEditIndent");
+    addAction("actEditUnindent");
+    connect(pumEditor, &QMenu::aboutToShow, this, &TFrmEditor::UpdateAppActions);
+
+    connect(SynEditor, &TSynEdit::StatusChange, this, &TFrmEditor::SynEditorStatusChange);
+    connect(SynEditor, &TSynEdit::ProcessUserCommand, this, [this](TSynCommandEvent& event) {
+        if (m_host)
+            m_host->ProcessUserCommand(event);
+    });
+    connect(SynEditor, &TSynEdit::DropFiles, this, [this](const QStringList& files) {
+        if (m_host)
+            m_host->OpenDroppedFiles(files);
+    });
+}
+
+TFrmEditor::~TFrmEditor() = default;
+
+void TFrmEditor::SetFileName(const QString& name)
+{
+    m_fileName = name;
+    setWindowTitle(QFileInfo(name).fileName());
+    if (m_host)
+        m_host->SetStatusPanel(4, name);
+}
+
+bool TFrmEditor::LoadFile(const QString& name, bool readOnly)
+{
+    TWaitCursor wait;
+    SetFileName(name);
+    QString error;
+    if (!SynEditor->LoadFromFile(name, error)) {
+        JexMessageDlg(
+            QStringLiteral("Fehler beim Öffnen der Datei %1:\r\n%2").arg(m_fileName, error),
+            mtWarning, mbOK);
+        return false;
+    }
+    SynEditor->SetModified(false);
+    SynEditor->SetReadOnly(readOnly);
+    if (m_host)
+        m_host->SetActiveFileFormat();
+    SynEditor->setFocus();
+    return true;
+}
+
+bool TFrmEditor::SaveFile(const QString& name)
+{
+    QString error;
+    bool fellBackToUtf8 = false;
+    if (!SynEditor->SaveToFile(name, error, &fellBackToUtf8)) {
+        JexMessageDlg(QStringLiteral("Fehler beim Speichern von \"%1\":\r\n%2").arg(name, error),
+                      mtError, mbOK);
+        return false;
+    }
+    SetFileName(name);
+    SynEditor->SetModified(false);
+    if (m_host)
+        m_host->AddToFileHistory(name);
+    if (fellBackToUtf8)
+        JexMessageDlg(QStringLiteral("Die Datei \"%1\" wurde als UTF-8 gespeichert, weil ihre "
+                                     "bisherige Zeichenkodierung nicht alle Zeichen des Textes "
+                                     "darstellen kann.")
+                          .arg(name),
+                      mtInformation, mbOK);
+    return true;
+}
+
+bool TFrmEditor::SaveDocument()
+{
+    if (!m_fileName.isEmpty())
+        return SaveFile(m_fileName);
+    return SaveDocumentAs();
+}
+
+bool TFrmEditor::SaveDocumentAs()
+{
+    const QString filter = m_host ? m_host->FileDialogFilter() : QString();
+    const QString name = UserPrompts().GetSaveFileName(QStringLiteral("Speichern unter"),
+                                                       m_fileName, filter, nullptr);
+    if (name.isEmpty())
+        return false;
+    return SaveFile(name);
+}
+
+void TFrmEditor::SetActionEnabled(const char* name, bool enabled)
+{
+    if (!m_host)
+        return;
+    if (QAction* action = m_host->FindAction(QString::fromLatin1(name)))
+        action->setEnabled(enabled);
+}
+
+void TFrmEditor::UpdateAppActions()
+{
+    const bool selected = SynEditor->SelAvail();
+    for (const char* name : BlockActions)
+        SetActionEnabled(name, selected);
+}
+
+void TFrmEditor::InsertTextIntoSynEditor(const QString& text)
+{
+    SynEditor->SetSelText(text);
+}
+
+void TFrmEditor::SynEditorStatusChange(int changes)
+{
+    if (!m_host)
+        return;
+    if (changes & (scAll | scCaretX | scCaretY)) {
+        const TBufferCoord caret = SynEditor->CaretXY();
+        m_host->SetStatusPanel(0, QString::asprintf("%6d:%3d", caret.Line, caret.Char));
+    }
+    m_host->SetStatusPanel(2, SynEditor->InsertMode() ? InsertText() : OverwriteText());
+    if ((changes & (scAll | scInsertMode | scReadOnly)) && SynEditor->ReadOnly())
+        m_host->SetStatusPanel(1, ReadOnlyText());
+    if (changes & (scAll | scModified))
+        m_host->SetStatusPanel(1, SynEditor->Modified() ? ModifiedText() : QString());
+    SetActionEnabled("actFileSave", SynEditor->Modified());
+    SetActionEnabled("actEditRedo", SynEditor->CanRedo());
+}
+
+void TFrmEditor::Activate()
+{
+    // A failure here must not stop the switch to another window.
+    try {
+        if (!m_host)
+            return;
+        m_host->SetStatusPanel(4, m_fileName);
+        SetActionEnabled("actFileSave", SynEditor->Modified());
+        m_host->SetActiveFileFormat();
+    } catch (...) {
+    }
+}
+
+void TFrmEditor::Deactivate()
+{
+    // Completion, spell checking and the macro recorder detach here once they exist.
+}
+
+bool TFrmEditor::CloseQuery()
+{
+    if (!SynEditor->Modified() || !m_host || !m_host->AppOptions().CloseQuery)
+        return true;
+    const int answer =
+        JexMessageDlg(QStringLiteral("Möchten Sie die Änderungen in %1 speichern ?").arg(Caption()),
+                      mtConfirmation, mbYes | mbNo | mbCancel);
+    if (answer == idYes)
+        return SaveDocument();
+    return answer == idNo;
+}
+
+void TFrmEditor::closeEvent(QCloseEvent* event)
+{
+    if (!CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class IEditorHost;
+class QMenu;
+class TSynEdit;
+
+// One document: an edit control and the file it was loaded from or last saved to (empty
+// while never saved). It lives inside a QMdiSubWindow, whose close asks this widget first,
+// and reaches the status bar and commands through its host, which must outlive it.
+class TFrmEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The status panel texts.
+    static QString InsertText() { return QStringLiteral("Einfügen"); }
+    static QString OverwriteText() { return QStringLiteral("Überschreiben"); }
+    static QString ReadOnlyText() { return QStringLiteral("Nur Lesen"); }
+    static QString ModifiedText() { return QStringLiteral("Geändert"); }
+
+    explicit TFrmEditor(IEditorHost* host, QWidget* parent = nullptr);
+    ~TFrmEditor() override;
+
+    TSynEdit* SynEditor = nullptr;
+    QMenu* pumEditor = nullptr;
+
+    const QString& FileName() const { return m_fileName; }
+    // Stores the name, shows it without folder as caption and in full in status panel 4.
+    void SetFileName(const QString& name);
+    // The caption is the window title; a QMdiSubWindow shows its widget's title.
+    QString Caption() const { return windowTitle(); }
+
+    // Loads the file; a read error is shown as a warning and the window stays with the name
+    // set. True when the file was read.
+    bool LoadFile(const QString& name, bool readOnly = false);
+    // Saves to `name`; an error is shown and name and modified state stay as they were.
+    // True when the file was written.
+    bool SaveFile(const QString& name);
+    // The Save command for this document: to its file, or through the Save As dialog.
+    bool SaveDocument();
+    // The Save As dialog, then SaveFile. False when cancelled or failed.
+    bool SaveDocumentAs();
+
+    // Enables the host's block commands exactly when text is selected.
+    void UpdateAppActions();
+    // Replaces the selection (or inserts at the caret) as one undoable step.
+    void InsertTextIntoSynEditor(const QString& text);
+
+    // Called by the host when this document becomes active or loses activation.
+    void Activate();
+    void Deactivate();
+
+    // The close question: true when the window may close. A modified document whose save
+    // was cancelled or failed stays open, so that its text is not lost.
+    bool CloseQuery();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SynEditorStatusChange(int changes);
+    void SetActionEnabled(const char* name, bool enabled);
+
+    IEditorHost* m_host = nullptr;
+    QString m_fileName;
+    bool m_keyPressGuard = false;
+};
