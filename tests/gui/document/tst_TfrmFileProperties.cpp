@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/document/TfrmFileProperties.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_TfrmFileProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ShowsTheFileInGerman();
+    void MissingFileSaysSo();
+    void PermissionText_data();
+    void PermissionText();
+    void SizeText_data();
+    void SizeText();
+};
+
+void tst_TfrmFileProperties::ShowsTheFileInGerman()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("Tom & Jerry.txt"));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1234, 'x'));
+    }
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QDateTime modified(QDate(2024, 2, 29), QTime(13, 5, 9));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+
+    std::unique_ptr<TfrmFileProperties> dialog(TfrmFileProperties::CreateDialog(nullptr, name));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Eigenschaften"));
+    QCOMPARE(dialog->lblName->text(), QStringLiteral("Tom & Jerry.txt"));
+    QCOMPARE(dialog->lblFolder->text(), QFileInfo(dir.path()).absoluteFilePath());
+    QCOMPARE(dialog->lblSize->text(), QStringLiteral("1.234 Bytes"));
+    QCOMPARE(dialog->lblModified->text(), QStringLiteral("29.02.2024 13:05:09"));
+    QVERIFY(!dialog->lblCreated->text().isEmpty());
+    QVERIFY(!dialog->lblLastRead->text().isEmpty());
+    QCOMPARE(dialog->lblOwner->text(), QFileInfo(name).owner());
+    QCOMPARE(dialog->lblGroup->text(), QFileInfo(name).group());
+    QCOMPARE(dialog->lblPermissions->text(), QStringLiteral("-rw-r--r--"));
+
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOK"));
+    QVERIFY(ok);
+    dialog->show();
+    ok->click();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void tst_TfrmFileProperties::MissingFileSaysSo()
+{
+    QTemporaryDir dir;
+    TfrmFileProperties dialog(dir.filePath(QStringLiteral("gone.txt")));
+    QCOMPARE(dialog.lblName->text(), QStringLiteral("gone.txt"));
+    QCOMPARE(dialog.lblSize->text(), QStringLiteral("Die Datei ist nicht vorhanden."));
+    QCOMPARE(dialog.lblPermissions->text(), QStringLiteral("unbekannt"));
+}
+
+void tst_TfrmFileProperties::PermissionText_data()
+{
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<QString>("text");
+    using P = QFileDevice;
+    QTest::newRow("script 755") << int(P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup |
+                                       P::ExeGroup | P::ReadOther | P::ExeOther)
+                                << "-rwxr-xr-x";
+    QTest::newRow("private 600") << int(P::ReadOwner | P::WriteOwner) << "-rw-------";
+    QTest::newRow("read-only for all 444")
+        << int(P::ReadOwner | P::ReadGroup | P::ReadOther) << "-r--r--r--";
+}
+
+void tst_TfrmFileProperties::PermissionText()
+{
+    QFETCH(int, permissions);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("f"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions(permissions)));
+    QCOMPARE(TfrmFileProperties::PermissionText(QFileInfo(name)), text);
+    QCOMPARE(TfrmFileProperties::PermissionText(QFileInfo(dir.path())).at(0), QLatin1Char('d'));
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void tst_TfrmFileProperties::SizeText_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << qint64(0) << "0 Bytes";
+    QTest::newRow("one") << qint64(1) << "1 Byte";
+    QTest::newRow("thousands with points") << qint64(1234567) << "1.234.567 Bytes";
+    QTest::newRow("beyond 4 GiB") << qint64(5000000000LL) << "5.000.000.000 Bytes";
+}
+
+void tst_TfrmFileProperties::SizeText()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TfrmFileProperties::SizeText(bytes), text);
+}
+
+QTEST_MAIN(tst_TfrmFileProperties)
+#include "tst_TfrmFileProperties.moc"
