@@ -17,6 +17,12 @@ namespace {
 
 const QString kUnknown = QStringLiteral("unbekannt");
 
+TfrmFileProperties::TShowHook& ShowHook()
+{
+    static TfrmFileProperties::TShowHook hook;
+    return hook;
+}
+
 QLabel* AddRow(QFormLayout* form, QWidget* parent, const QString& caption, const QString& name)
 {
     auto* label = new QLabel(parent);
@@ -128,8 +134,18 @@ bool TfrmFileProperties::ShowWithFileManager(const QString& fileName, int timeou
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+void TfrmFileProperties::SetShowHook(TShowHook hook)
+{
+    ShowHook() = std::move(hook);
+}
+
 void TfrmFileProperties::ShowFileProperties(QWidget* parent, const QString& fileName)
 {
+    if (ShowHook()) {
+        TfrmFileProperties dialog(fileName, parent);
+        ShowHook()(&dialog);
+        return;
+    }
     if (ShowWithFileManager(fileName))
         return;
     TfrmFileProperties dialog(fileName, parent);

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFileInfo>
 
+#include <functional>
+
 class QLabel;
 
 // The properties of a file: the desktop's own properties window when the file manager offers
@@ -23,6 +25,10 @@ public:
     static void ShowFileProperties(QWidget* parent, const QString& fileName);
     // True when the file manager accepted the request to show the file's properties.
     static bool ShowWithFileManager(const QString& fileName, int timeoutMs = 1500);
+    // For tests: when set, ShowFileProperties asks no file manager and, instead of a modal
+    // loop, hands the dialog to the hook and destroys it when the hook returns.
+    using TShowHook = std::function<void(TfrmFileProperties*)>;
+    static void SetShowHook(TShowHook hook);
     // The dialog for one file, not yet shown; the caller owns it.
     static TfrmFileProperties* CreateDialog(QWidget* parent, const QString& fileName);
 

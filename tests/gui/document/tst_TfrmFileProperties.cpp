@@ -16,6 +16,7 @@ class tst_TfrmFileProperties : public QObject
 private slots:
     void ShowsTheFileInGerman();
     void MissingFileSaysSo();
+    void ShowHookReceivesTheDialog();
     void PermissionText_data();
     void PermissionText();
     void SizeText_data();
@@ -66,6 +67,18 @@ void tst_TfrmFileProperties::MissingFileSaysSo()
     QCOMPARE(dialog.lblName->text(), QStringLiteral("gone.txt"));
     QCOMPARE(dialog.lblSize->text(), QStringLiteral("Die Datei ist nicht vorhanden."));
     QCOMPARE(dialog.lblPermissions->text(), QStringLiteral("unbekannt"));
+}
+
+void tst_TfrmFileProperties::ShowHookReceivesTheDialog()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("a.txt"));
+    QStringList shown;
+    TfrmFileProperties::SetShowHook(
+        [&shown](TfrmFileProperties* dialog) { shown << dialog->lblName->text(); });
+    TfrmFileProperties::ShowFileProperties(nullptr, name);
+    TfrmFileProperties::SetShowHook(nullptr);
+    QCOMPARE(shown, QStringList{"a.txt"});
 }
 
 void tst_TfrmFileProperties::PermissionText_data()
