@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/TJexApplication.h"
 
-#include "core/util/uJexTools.h"
 #include "gui/errors/TExceptionDialog.h"
 
 #include <QLibraryInfo>
@@ -16,8 +15,9 @@ TJexApplication::TExceptionHandler g_handler;
 
 TJexApplication::TJexApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No display name: the platform would append it to every window title, and the main
+    // window's caption is the product name with its version alone.
     setApplicationName(QStringLiteral("jexeditor"));
-    setApplicationDisplayName(JexApplicationTitle());
 }
 
 bool TJexApplication::notify(QObject* receiver, QEvent* event)

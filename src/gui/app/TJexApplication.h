@@ -18,7 +18,7 @@ public:
     using TExceptionHandler =
         std::function<void(const std::exception* e, const QString& className)>;
 
-    // Sets the application name and display name ("Jex Editor").
+    // Sets the application name; no display name, which Qt would append to every window title.
     TJexApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

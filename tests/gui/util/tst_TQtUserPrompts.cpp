@@ -173,7 +173,7 @@ void tst_TQtUserPrompts::standardButtonsSpeakGerman()
 {
     auto* app = qobject_cast<TJexApplication*>(qApp);
     QVERIFY(app);
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Jex Editor"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("jexeditor"));
     QVERIFY(app->InstallGermanTranslation());
     const auto box = TQtUserPrompts::CreateMessageBox(QStringLiteral("Speichern?"), mtConfirmation,
                                                       mbYes | mbNo | mbCancel, true);
