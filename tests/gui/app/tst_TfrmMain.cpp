@@ -1,0 +1,520 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/settings/TIniFile.h"
+#include "editor/document/TSynEdit.h"
+#include "gui/app/TJexApplication.h"
+#include "gui/app/TfrmMain.h"
+#include "gui/document/TFrmEditor.h"
+#include "util/TScriptedPrompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+bool WriteAll(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadAll(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Captions(const TfrmMain& main)
+{
+    QStringList result;
+    for (TFrmEditor* editor : main.Documents())
+        result << editor->Caption();
+    return result;
+}
+} // namespace
+
+class tst_TfrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menusAndCaptions();
+    void newNumbering();
+    void enablingFollowsDocuments();
+    void closeAll_stopsAtCancel();
+    void missingFileWarning_data();
+    void missingFileWarning();
+    void session_savedByExitRestoredAtStart();
+    void session_notRestoredWithCommandLineFiles();
+    void startWithEditor_data();
+    void startWithEditor();
+    void shortcut_actionBeatsKeystrokeTable();
+    void shortcut_firstEnabledActionWins();
+    void historyMenu_reopensAndClears();
+    void brokenSettings_startWithDefaults();
+    void commandException_reachesHandler();
+    void hint_returnsToFileName();
+    void fileFormat_unixSavesLf();
+    void handOver_opensFilesWithoutQuotes();
+    void close_writesSettings();
+
+private:
+    QString Path(const QString& name) const { return m_dir->filePath(name); }
+    QString Settings() const { return Path(QStringLiteral("jexeditor.ini")); }
+    // Writes key=value lines into the settings file before the window is created.
+    void WriteSettings(const QList<std::tuple<QString, QString, QString>>& values);
+    // Creates and shows the main window and waits for its first show to finish.
+    std::unique_ptr<TfrmMain> Start(const QStringList& arguments = {});
+    void NoStartDocument() { WriteSettings({{"Editor", "StartWithEditor", "0"}}); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    TScriptedPrompts m_prompts;
+    std::unique_ptr<TScriptedPrompts::TInstall> m_install;
+    QStringList m_errors;
+};
+
+void tst_TfrmMain::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("JEXEDITOR_HOME", m_dir->path().toUtf8());
+    m_prompts = TScriptedPrompts();
+    m_install = std::make_unique<TScriptedPrompts::TInstall>(m_prompts);
+    m_errors.clear();
+    TJexApplication::SetExceptionHandler([this](const std::exception* e, const QString&) {
+        m_errors << (e ? QString::fromUtf8(e->what()) : QStringLiteral("?"));
+    });
+}
+
+void tst_TfrmMain::cleanup()
+{
+    TJexApplication::SetExceptionHandler(nullptr);
+    m_install.reset();
+    m_dir.reset();
+}
+
+void tst_TfrmMain::WriteSettings(const QList<std::tuple<QString, QString, QString>>& values)
+{
+    TIniFile ini(Settings());
+    for (const auto& [section, key, value] : values)
+        ini.WriteString(section, key, value);
+    QVERIFY(ini.UpdateFile());
+}
+
+std::unique_ptr<TfrmMain> tst_TfrmMain::Start(const QStringList& arguments)
+{
+    auto main = std::make_unique<TfrmMain>();
+    main->SetCommandLine(arguments);
+    QSignalSpy shown(main.get(), &TfrmMain::FirstShown);
+    main->show();
+    if (shown.isEmpty())
+        shown.wait(5000);
+    return main;
+}
+
+void tst_TfrmMain::menusAndCaptions()
+{
+    NoStartDocument();
+    auto main = Start();
+    QCOMPARE(main->SettingsFile(), Settings());
+    QVERIFY(main->windowTitle().startsWith(QStringLiteral("Jex Editor ")));
+    QVERIFY(main->windowTitle().count(QLatin1Char('.')) == 3);
+
+    struct TRow
+    {
+        const char* Name;
+        const char* Caption;
+        QKeySequence Key;
+        const char* StatusTip;
+    };
+    const TRow rows[] = {
+        {"actFileNew", "&Neu", QKeySequence(Qt::CTRL | Qt::Key_N), "Neue Datei erstellen"},
+        {"actFileOpen", "Ö&ffnen", QKeySequence(Qt::CTRL | Qt::Key_O), "Eine Datei öffnen"},
+        {"actFileSave", "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S),
+         "Aktuelle Datei speichern"},
+        {"actFileSaveAs",
+         "Speichern &unter...",
+         {},
+         "Eine Datei unter einem anderen Namen speichern"},
+        {"actFileDeleteHistory", "Hi&story löschen", {}, "Die Dateinamen in der History löschen"},
+        {"actFileExit", "&Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), "Das Programm beenden"},
+        {"actWindowTileHorizontal", "&Vertikal anordnen", {}, "Horizontal anordnen"},
+        {"actWindowCloseAll", "Alle Fenster &schließen", {}, "Alle Fenster schließen"},
+        {"actHelpAbout", "&Info...", {}, ""},
+    };
+    for (const TRow& row : rows) {
+        QAction* action = main->FindAction(QString::fromLatin1(row.Name).toUpper());
+        QVERIFY2(action, row.Name);
+        QCOMPARE(action->objectName(), QString::fromLatin1(row.Name));
+        QCOMPARE(action->text(), QString::fromUtf8(row.Caption));
+        QCOMPARE(action->shortcut(), row.Key);
+        QCOMPARE(action->statusTip(), QString::fromUtf8(row.StatusTip));
+    }
+    QCOMPARE(main->FindAction(QStringLiteral("actFileNew"))->toolTip(), QStringLiteral("Neu"));
+    QCOMPARE(main->Actions().first()->objectName(), QStringLiteral("actFileNew"));
+    QVERIFY(!main->FindAction(QStringLiteral("actGibtEsNicht")));
+}
+
+void tst_TfrmMain::newNumbering()
+{
+    NoStartDocument();
+    auto main = Start();
+    main->actFileNewExecute();
+    main->actFileNewExecute();
+    main->actFileNewExecute();
+    QCOMPARE(Captions(*main).first(), QStringLiteral("unbenannt 3"));
+    // Numbers follow the count of open windows, so they may repeat after a close.
+    main->MdiArea()->subWindowList().first()->close();
+    main->actFileNewExecute();
+    QCOMPARE(main->Documents().size(), 3);
+    QCOMPARE(Captions(*main).count(QStringLiteral("unbenannt 3")), 2);
+}
+
+void tst_TfrmMain::enablingFollowsDocuments()
+{
+    NoStartDocument();
+    auto main = Start();
+    const QStringList names{"actFileSave", "actFileSaveAs", "actFileReload",
+                            "actEditCut",  "actEditUndo",   "actWindowCloseAll"};
+    for (const QString& name : names)
+        QVERIFY2(!main->FindAction(name)->isEnabled(), qPrintable(name));
+
+    main->actFileNewExecute();
+    for (const QString& name : names)
+        QVERIFY2(main->FindAction(name)->isEnabled(), qPrintable(name));
+    QCOMPARE(main->GetSynEditor(), main->Documents().first()->SynEditor);
+
+    main->actFileCloseExecute();
+    QTRY_COMPARE(main->Documents().size(), 0);
+    for (const QString& name : names)
+        QVERIFY2(!main->FindAction(name)->isEnabled(), qPrintable(name));
+    QVERIFY(!main->GetSynEditor());
+}
+
+void tst_TfrmMain::closeAll_stopsAtCancel()
+{
+    WriteSettings({{"Editor", "StartWithEditor", "0"}, {"Main", "CloseQuery", "1"}});
+    auto main = Start();
+    for (int i = 0; i < 3; ++i) {
+        main->actFileNewExecute();
+        main->GetSynEditor()->SetText(QStringLiteral("Text"));
+    }
+    // From the last in window order (the oldest) on: No closes "unbenannt 1", Cancel stops.
+    m_prompts.MessageAnswers << idNo << idCancel;
+    QVERIFY(!main->actWindowCloseAllExecute());
+    QCOMPARE(m_prompts.Messages().size(), 2);
+    QVERIFY(m_prompts.Messages()[0].Text.contains(QStringLiteral("unbenannt 1")));
+    QVERIFY(m_prompts.Messages()[1].Text.contains(QStringLiteral("unbenannt 2")));
+    QCOMPARE(Captions(*main),
+             (QStringList{QStringLiteral("unbenannt 3"), QStringLiteral("unbenannt 2")}));
+}
+
+void tst_TfrmMain::missingFileWarning_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("command line") << QStringLiteral("commandline");
+    QTest::newRow("history") << QStringLiteral("history");
+    QTest::newRow("drop") << QStringLiteral("drop");
+}
+
+void tst_TfrmMain::missingFileWarning()
+{
+    QFETCH(QString, route);
+    NoStartDocument();
+    const QString missing = Path(QStringLiteral("weg.txt"));
+    const QString present = Path(QStringLiteral("da.txt"));
+    QVERIFY(WriteAll(present, "da\n"));
+    m_prompts.MessageAnswers << idOK;
+
+    std::unique_ptr<TfrmMain> main;
+    if (route == QLatin1String("commandline")) {
+        main = Start({missing, present});
+    } else {
+        main = Start();
+        if (route == QLatin1String("history")) {
+            main->JexFileHistory().AddString(missing);
+            QVERIFY(main->JexFileHistory().HistoryList().AutoItemClick(
+                main->JexFileHistory().HistoryList().Captions().first()));
+        } else {
+            main->OpenDroppedFiles({missing});
+        }
+    }
+    QCOMPARE(m_prompts.Messages().size(), 1);
+    QCOMPARE(m_prompts.Messages().first().Text,
+             QStringLiteral("Die Datei \"%1\" ist nicht vorhanden!").arg(missing));
+    QCOMPARE(m_prompts.Messages().first().DlgType, mtWarning);
+    // Nothing opens for the missing name; the other arguments still do.
+    QCOMPARE(Captions(*main), route == QLatin1String("commandline")
+                                  ? QStringList{QStringLiteral("da.txt")}
+                                  : QStringList{});
+}
+
+void tst_TfrmMain::session_savedByExitRestoredAtStart()
+{
+    const QString a = Path(QStringLiteral("a.txt"));
+    const QString b = Path(QStringLiteral("b mit blank.txt"));
+    const QString gone = Path(QStringLiteral("geloescht.txt"));
+    for (const QString& name : {a, b, gone})
+        QVERIFY(WriteAll(name, "x\n"));
+    WriteSettings({{"Editor", "StartWithEditor", "0"}, {"Main", "RestoreSession", "1"}});
+    {
+        auto main = Start({a, gone, b});
+        main->actFileNewExecute(); // unnamed: stored empty, skipped on restore
+        main->actFileExitExecute();
+        QVERIFY(!main->isVisible());
+    }
+    {
+        const TIniFile ini(Settings());
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Session"), QStringLiteral("Count"), -1), 4);
+        QCOMPARE(
+            ini.ReadString(QStringLiteral("Session"), QStringLiteral("0"), QStringLiteral("?")),
+            QString()); // the active one first
+        QCOMPARE(ini.ReadString(QStringLiteral("Session"), QStringLiteral("1"), {}), b);
+    }
+    QVERIFY(QFile::remove(gone));
+    auto main = Start();
+    QCOMPARE(m_prompts.Messages().size(), 0); // missing entries are skipped silently
+    QStringList names;
+    for (TFrmEditor* editor : main->Documents())
+        names << editor->FileName();
+    names.sort();
+    QCOMPARE(names, (QStringList{a, b}));
+
+    // Closing without Exit keeps the session of the last Exit.
+    main->actFileCloseExecute();
+    main->close();
+    const TIniFile ini(Settings());
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Session"), QStringLiteral("Count"), -1), 4);
+}
+
+void tst_TfrmMain::session_notRestoredWithCommandLineFiles()
+{
+    const QString a = Path(QStringLiteral("a.txt"));
+    const QString c = Path(QStringLiteral("c.txt"));
+    QVERIFY(WriteAll(a, "a\n"));
+    QVERIFY(WriteAll(c, "c\n"));
+    WriteSettings(
+        {{"Main", "RestoreSession", "1"}, {"Session", "Count", "1"}, {"Session", "0", a}});
+    auto main = Start({c});
+    QCOMPARE(Captions(*main), QStringList{QStringLiteral("c.txt")});
+}
+
+void tst_TfrmMain::startWithEditor_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("no arguments: one empty document")
+        << false << QStringList{QStringLiteral("unbenannt 1")};
+    QTest::newRow("with a file: only the file") << true << QStringList{QStringLiteral("f.txt")};
+}
+
+void tst_TfrmMain::startWithEditor()
+{
+    QFETCH(bool, withFile);
+    QFETCH(QStringList, captions);
+    const QString f = Path(QStringLiteral("f.txt"));
+    QVERIFY(WriteAll(f, "f\n"));
+    auto main = Start(withFile ? QStringList{f} : QStringList{});
+    QCOMPARE(Captions(*main), captions);
+}
+
+void tst_TfrmMain::shortcut_actionBeatsKeystrokeTable()
+{
+    auto main = Start(); // with the start document
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    TSynEdit* syn = main->GetSynEditor();
+    QVERIFY(syn);
+    syn->setFocus();
+    syn->SetText(QStringLiteral("eins"));
+    // The default keystrokes bind Ctrl+N to inserting a line; the File command comes first.
+    QTest::keyClick(syn, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(main->Documents().size(), 2);
+    QCOMPARE(syn->Text(), QStringLiteral("eins"));
+}
+
+void tst_TfrmMain::shortcut_firstEnabledActionWins()
+{
+    NoStartDocument();
+    auto main = Start();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    int second = 0;
+    auto* action = new QAction(QStringLiteral("Zweite"));
+    action->setObjectName(QStringLiteral("actZweite"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(action, &QAction::triggered, this, [&second] { ++second; });
+    main->AddCommand(action);
+    main->addAction(action);
+
+    QTest::keyClick(main.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(main->Documents().size(), 1);
+    QCOMPARE(second, 0);
+
+    main->actFileNew->setEnabled(false);
+    QTest::keyClick(main->GetSynEditor(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(second, 1);
+    QCOMPARE(main->Documents().size(), 1);
+}
+
+void tst_TfrmMain::historyMenu_reopensAndClears()
+{
+    NoStartDocument();
+    const QString a = Path(QStringLiteral("a&b.txt"));
+    QVERIFY(WriteAll(a, "a\n"));
+    auto main = Start({a});
+    QAction* entry = nullptr;
+    for (QAction* action : main->HistoryMenu()->actions())
+        if (action->text() == QStringLiteral("&1 %1").arg(QString(a).replace("&", "&&")))
+            entry = action;
+    QVERIFY2(entry, "history entry missing");
+    entry->trigger();
+    QCOMPARE(main->Documents().size(), 2);
+    QCOMPARE(main->Documents().first()->FileName(), a);
+
+    main->actFileDeleteHistory->trigger();
+    QCOMPARE(main->JexFileHistory().HistoryList().Count(), 0);
+    for (QAction* action : main->HistoryMenu()->actions())
+        QVERIFY(!action->text().contains(QStringLiteral("a&&b")));
+}
+
+void tst_TfrmMain::brokenSettings_startWithDefaults()
+{
+    const QString a = Path(QStringLiteral("a.txt"));
+    QVERIFY(WriteAll(a, "a\n"));
+    WriteSettings({{"Editor", "StartWithEditor", "0"},
+                   {"Editor", "TabWidth", "acht"},
+                   {"Editor", "RightEdge", "7"},
+                   {"Editor", "Options", "[eoAutoIndent,eoUnsinn]"},
+                   {"Main", "CloseQuery", "1"},
+                   {"History", "Count", "50000"},
+                   {"History", "History0", a}});
+    const TSynEditorOptionsContainer defaults;
+    auto main = Start();
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(QStringLiteral("eoUnsinn")), qPrintable(m_errors.first()));
+    // The creation went on: caption, options of the other keys, history storage.
+    QVERIFY(main->windowTitle().startsWith(QStringLiteral("Jex Editor ")));
+    QCOMPARE(main->EditorOptions().TabWidth, defaults.TabWidth);
+    QCOMPARE(main->EditorOptions().RightEdge, 7);
+    QVERIFY(main->Options().CloseQuery);
+    QCOMPARE(main->JexFileHistory().IniFileName(), Settings());
+    QCOMPARE(main->JexFileHistory().HistoryList().Entries(), QStringList{a});
+}
+
+void tst_TfrmMain::commandException_reachesHandler()
+{
+    NoStartDocument();
+    auto main = Start();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    auto* action = new QAction(QStringLiteral("Fehler"));
+    action->setObjectName(QStringLiteral("actTestThrow"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+    connect(action, &QAction::triggered, this, [] { throw std::runtime_error("Absichtlich"); });
+    main->AddCommand(action);
+    QTest::keyClick(main.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Absichtlich")});
+    // The program goes on.
+    main->actFileNewExecute();
+    QCOMPARE(main->Documents().size(), 1);
+}
+
+void tst_TfrmMain::hint_returnsToFileName()
+{
+    NoStartDocument();
+    const QString a = Path(QStringLiteral("a.txt"));
+    QVERIFY(WriteAll(a, "a\n"));
+    auto main = Start({a});
+    QCOMPARE(main->StatusPanel(4), a);
+    QStatusTipEvent tip(QStringLiteral("Neue Datei erstellen"));
+    QCoreApplication::sendEvent(main.get(), &tip);
+    QCOMPARE(main->StatusPanel(4), QStringLiteral("Neue Datei erstellen"));
+    QVERIFY(main->HintTimer()->isActive());
+    QCOMPARE(main->HintTimer()->interval(), TfrmMain::HintHidePause + 1000);
+    // The empty tip Qt sends when the pointer leaves changes nothing.
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(main.get(), &leave);
+    QCOMPARE(main->StatusPanel(4), QStringLiteral("Neue Datei erstellen"));
+    QMetaObject::invokeMethod(main->HintTimer(), "timeout", Qt::DirectConnection);
+    QCOMPARE(main->StatusPanel(4), a);
+}
+
+void tst_TfrmMain::fileFormat_unixSavesLf()
+{
+    NoStartDocument();
+    const QString a = Path(QStringLiteral("dos.txt"));
+    const QString u = Path(QStringLiteral("unix.txt"));
+    QVERIFY(WriteAll(a, "eins\r\nzwei\r\n"));
+    QVERIFY(WriteAll(u, "drei\n"));
+    auto main = Start({a});
+    QVERIFY(main->actFileFormatDOS->isChecked());
+    main->actFileFormatUNIX->trigger();
+    main->GetSynEditor()->SetModified(true);
+    main->actFileSaveExecute();
+    QCOMPARE(ReadAll(a), QByteArray("eins\nzwei\n"));
+
+    main->OpenCmdLineFile(u);
+    QVERIFY(main->actFileFormatUNIX->isChecked());
+    main->actFileFormatMAC->trigger();
+    QCOMPARE(ReadAll(u), QByteArray("drei\n")); // the text changes only when saved
+    main->MdiArea()->setActiveSubWindow(main->MdiArea()->subWindowList().first());
+    QVERIFY(main->actFileFormatUNIX->isChecked());
+}
+
+void tst_TfrmMain::handOver_opensFilesWithoutQuotes()
+{
+    NoStartDocument();
+    const QString a = Path(QStringLiteral("mit blank.txt"));
+    QVERIFY(WriteAll(a, "a\n"));
+    auto main = Start();
+    main->ReceiveArguments({QLatin1Char('"') + a + QLatin1Char('"'), QStringLiteral("-x")},
+                           QString(), m_dir->path());
+    QCOMPARE(Captions(*main), QStringList{QStringLiteral("mit blank.txt")});
+    QCOMPARE(m_prompts.Messages().size(), 0);
+}
+
+void tst_TfrmMain::close_writesSettings()
+{
+    WriteSettings({{"Editor", "StartWithEditor", "0"}, {"Editor", "TabWidth", "5"}});
+    const QString a = Path(QStringLiteral("a.txt"));
+    QVERIFY(WriteAll(a, "a\n"));
+    {
+        auto main = Start({a});
+        main->Options().CloseQuery = true;
+        main->GetSynEditor()->SetText(QStringLiteral("geändert"));
+        m_prompts.MessageAnswers << idCancel;
+        QVERIFY(!main->close());
+        QVERIFY(main->isVisible());
+        m_prompts.MessageAnswers << idNo;
+        QVERIFY(main->close());
+    }
+    const TIniFile ini(Settings());
+    QCOMPARE(ini.ReadString(QStringLiteral("History"), QStringLiteral("History0"), {}), a);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Editor"), QStringLiteral("TabWidth"), 0), 5);
+    QVERIFY(ini.ReadBool(QStringLiteral("Main"), QStringLiteral("CloseQuery"), false));
+    QVERIFY(ini.ValueExists(QStringLiteral("Main"), QStringLiteral("TemplateDir")));
+    QVERIFY(ini.ValueExists(QStringLiteral("Main"), QStringLiteral("WindowWidth")));
+    QCOMPARE(ReadAll(a), QByteArray("a\n"));
+}
+
+int main(int argc, char** argv)
+{
+    TJexApplication app(argc, argv);
+    tst_TfrmMain test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_TfrmMain.moc"
