@@ -69,6 +69,8 @@ private slots:
     void fileFormat_unixSavesLf();
     void handOver_opensFilesWithoutQuotes();
     void close_writesSettings();
+    void open_severalFilesInDialogOrder();
+    void reload_replacesTextOrAsksForUnnamed();
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
@@ -508,6 +510,51 @@ void tst_TfrmMain::close_writesSettings()
     QVERIFY(ini.ValueExists(QStringLiteral("Main"), QStringLiteral("TemplateDir")));
     QVERIFY(ini.ValueExists(QStringLiteral("Main"), QStringLiteral("WindowWidth")));
     QCOMPARE(ReadAll(a), QByteArray("a\n"));
+}
+
+void tst_TfrmMain::open_severalFilesInDialogOrder()
+{
+    NoStartDocument();
+    QStringList files;
+    for (const char* name : {"c.txt", "a.txt", "b.txt"}) {
+        files << Path(QString::fromLatin1(name));
+        QVERIFY(WriteAll(files.last(), "x\n"));
+    }
+    auto main = Start();
+    m_prompts.OpenFileAnswers << files;
+    main->actFileOpenExecute();
+    QCOMPARE(m_prompts.Asked().first().Value,
+             QStringLiteral("Alle Dateien (*);;Textdateien (*.txt)"));
+    QStringList created;
+    for (QMdiSubWindow* window : main->MdiArea()->subWindowList(QMdiArea::CreationOrder))
+        created << window->windowTitle();
+    QCOMPARE(created, (QStringList{"c.txt", "a.txt", "b.txt"}));
+    // Newest first in the history.
+    QCOMPARE(main->JexFileHistory().HistoryList().Entries(),
+             (QStringList{files[2], files[1], files[0]}));
+}
+
+void tst_TfrmMain::reload_replacesTextOrAsksForUnnamed()
+{
+    NoStartDocument();
+    const QString a = Path(QStringLiteral("a.txt"));
+    QVERIFY(WriteAll(a, "alt\n"));
+    auto main = Start({a});
+    main->GetSynEditor()->SetText(QStringLiteral("geändert"));
+    QVERIFY(WriteAll(a, "von Platte\n"));
+    main->actFileReloadExecute();
+    QCOMPARE(main->GetSynEditor()->LineText(1), QStringLiteral("von Platte"));
+    QCOMPARE(m_prompts.Messages().size(), 0);
+
+    main->actFileNewExecute();
+    m_prompts.MessageAnswers << idNo;
+    main->actFileReloadExecute();
+    QCOMPARE(m_prompts.Messages().size(), 1);
+    QCOMPARE(m_prompts.Messages().first().Text,
+             QStringLiteral("Das aktuelle Dokument wurde noch nicht abgespeichert. \r\n"
+                            "Deshalb kann das Dokument nicht erneut geladen werden\r\n"
+                            "Wollen Sie das Dokument jetzt speichern?"));
+    QCOMPARE(m_prompts.Messages().first().DlgType, mtInformation);
 }
 
 int main(int argc, char** argv)
