@@ -7,6 +7,7 @@
 #include "gui/app/TJexInstance.h"
 #include "gui/app/TfrmMain.h"
 #include "gui/app/TfrmSplashScreen.h"
+#include "gui/app/uTerminationSignals.h"
 #include "gui/errors/uFatalSignalHandlers.h"
 
 #include <QPointer>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
         if (splash)
             splash->ShowNextStep(30);
         frmMain.SetCommandLine(arguments);
+        CloseOnTerminationSignals(frmMain);
         if (instance)
             QObject::connect(instance.get(), &TJexInstance::ArgumentsReceived, &frmMain,
                              &TfrmMain::ReceiveArguments);
