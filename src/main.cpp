@@ -47,6 +47,7 @@ int main(int argc, char* argv[])
                              &TfrmMain::ReceiveArguments);
         QObject::connect(&frmMain, &TfrmMain::FirstShown, &frmMain, [&splash] {
             if (splash) {
+                splash->SetInfoText(QStringLiteral("Wörterbuch wird initialisiert."));
                 splash->ShowNextStep(100);
                 splash->deleteLater();
             }
