@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/keys/TSynEditKeyStrokes.h"
-#include "core/settings/TJexFontSpec.h"
+#include "core/settings/TJexFontSettings.h"
 #include "core/settings/TSynEditorOptions.h"
 #include "core/settings/uJexColors.h"
 
@@ -23,7 +23,7 @@ struct TSynGutterOptions
     bool LeadingZeros = false;
     bool ZeroStart = false;
     TColor Color = clBtnFace;
-    TJexFontSpec Font;
+    TJexFontSettings Font;
 
     bool operator==(const TSynGutterOptions&) const = default;
 };
@@ -54,7 +54,7 @@ public:
     TColor SelectedColorFG = clHighlightText;
     TColor SelectedColorBG = clHighlight;
     TColor RightEdgeColor = clSilver;
-    TJexFontSpec Font;
+    TJexFontSettings Font;
     TSynBookMarkOptions BookMarkOptions;
     TSynEditCaretType OverwriteCaret = ctBlock;
     TSynEditCaretType InsertCaret = ctVerticalLine;

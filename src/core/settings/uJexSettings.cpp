@@ -49,7 +49,7 @@ void ReadSet(const TIniFile& ini, const QString& section, const QString& key,
 }
 
 void ReadFont(const TIniFile& ini, const QString& section, const QString& prefix,
-              TJexFontSpec& font)
+              TJexFontSettings& font)
 {
     font.Name = FillEmptyDefault(
         ini.ReadString(section, prefix + QStringLiteral("Name"), font.Name), font.Name);
@@ -61,7 +61,7 @@ void ReadFont(const TIniFile& ini, const QString& section, const QString& prefix
 }
 
 void WriteFont(TIniFile& ini, const QString& section, const QString& prefix,
-               const TJexFontSpec& font)
+               const TJexFontSettings& font)
 {
     ini.WriteString(section, prefix + QStringLiteral("Name"), font.Name);
     ini.WriteInteger(section, prefix + QStringLiteral("Size"), font.Size);

@@ -44,7 +44,7 @@ QColor Resolve(const TSynEdit& e, TColor color, TColor fallback)
     return c.isValid() ? c : ColorToQColor(fallback, e.palette());
 }
 
-QFont EditorFont(const TJexFontSpec& font)
+QFont EditorFont(const TJexFontSettings& font)
 {
     return font.ToQFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
                         QFontDatabase::systemFont(QFontDatabase::FixedFont).family());

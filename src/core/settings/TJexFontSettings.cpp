@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/settings/TJexFontSpec.h"
+#include "core/settings/TJexFontSettings.h"
 
-QFont TJexFontSpec::ToQFont(const QString& generalFamily, const QString& fixedFamily) const
+QFont TJexFontSettings::ToQFont(const QString& generalFamily, const QString& fixedFamily) const
 {
     QString family = Name;
     if (Name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 &&
@@ -19,7 +19,7 @@ QFont TJexFontSpec::ToQFont(const QString& generalFamily, const QString& fixedFa
     return font;
 }
 
-int GetFontStyleFromInt(const TJexFontSpec& font)
+int GetFontStyleFromInt(const TJexFontSettings& font)
 {
     return font.Style & 15;
 }
@@ -30,7 +30,7 @@ int GetFontStyleFromInt(const QFont& font)
            (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
 }
 
-void SetFontStyleFromInt(TJexFontSpec& font, int bits)
+void SetFontStyleFromInt(TJexFontSettings& font, int bits)
 {
     font.Style =
         (font.Style & ~fsBold) | (bits & fsBold) | (bits & (fsItalic | fsUnderline | fsStrikeOut));

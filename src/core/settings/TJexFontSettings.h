@@ -17,14 +17,14 @@ enum TFontStyleBit
 
 // A font as the settings keep it: name, size in points, colour and style bits. The stored
 // names are kept as they are ("Courier New"); fontconfig finds metric-compatible fonts.
-struct TJexFontSpec
+struct TJexFontSettings
 {
     QString Name = QStringLiteral("Courier New");
     int Size = 8;
     TColor Color = clWindowText;
     int Style = 0;
 
-    bool operator==(const TJexFontSpec&) const = default;
+    bool operator==(const TJexFontSettings&) const = default;
 
     // The font to draw with; "MS Sans Serif" and "Terminal" become the given general and fixed
     // system fonts (the caller knows them; empty families keep the stored name).
@@ -33,9 +33,9 @@ struct TJexFontSpec
 };
 
 // The style bits of a font.
-int GetFontStyleFromInt(const TJexFontSpec& font);
+int GetFontStyleFromInt(const TJexFontSettings& font);
 int GetFontStyleFromInt(const QFont& font);
 // Applies the low four bits: bold is set or cleared, the other styles are added when their bit
 // is set (an existing italic, underline or strike-out is kept).
-void SetFontStyleFromInt(TJexFontSpec& font, int bits);
+void SetFontStyleFromInt(TJexFontSettings& font, int bits);
 void SetFontStyleFromInt(QFont& font, int bits);
