@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "core/document/uTextFile.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray ReadAll(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 void WriteAll(const QString& name, const QByteArray& bytes)
 {
     QFile f(name);

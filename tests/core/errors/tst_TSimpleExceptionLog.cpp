@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "core/errors/TSimpleExceptionLog.h"
 
 #include <QDateTime>
@@ -9,12 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The file's lines; fails the test when a line does not end in CRLF.
 QStringList CrlfLines(const QByteArray& bytes)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "core/errors/uFatalSignalReport.h"
 
 #include "core/errors/TSimpleExceptionLog.h"
@@ -16,12 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int OpenAppend(const QString& fileName)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "core/settings/TIniFile.h"
 
 #include <QFile>
@@ -6,12 +7,6 @@
 #include <QtTest>
 
 namespace {
-QByteArray ReadAll(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void WriteAll(const QString& name, const QByteArray& bytes)
 {
     QFile f(name);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "core/shell/uJexShell.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool WriteAll(const QString& fileName, const QByteArray& data)
 {

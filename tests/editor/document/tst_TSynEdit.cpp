@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/keys/uShortCuts.h"
 #include "editor/document/TSynEdit.h"
@@ -12,12 +13,6 @@
 
 namespace
 {
-QByteArray ReadAll(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void WriteAll(const QString& name, const QByteArray& bytes)
 {
     QFile f(name);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "core/settings/TIniFile.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/TJexApplication.h"
@@ -25,12 +26,6 @@ bool WriteAll(const QString& fileName, const QByteArray& bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList Captions(const TfrmMain& main)

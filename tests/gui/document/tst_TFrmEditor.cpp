@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/uTestFiles.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/TJexApplication.h"
 #include "gui/document/IEditorHost.h"
@@ -49,12 +50,6 @@ public:
     QStringList Dropped;
     int FormatShown = 0;
 };
-
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 bool WriteAll(const QString& fileName, const QByteArray& bytes)
 {
