@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/TJexApplication.h"
 
+#include "gui/app/uProgramIcon.h"
 #include "gui/errors/TExceptionDialog.h"
 
 #include <QLibraryInfo>
@@ -18,6 +19,7 @@ TJexApplication::TJexApplication(int& argc, char** argv) : QApplication(argc, ar
     // No display name: the platform would append it to every window title, and the main
     // window's caption is the product name with its version alone.
     setApplicationName(QStringLiteral("jexeditor"));
+    setWindowIcon(JexProgramIcon());
 }
 
 bool TJexApplication::notify(QObject* receiver, QEvent* event)
@@ -30,6 +32,18 @@ bool TJexApplication::notify(QObject* receiver, QEvent* event)
         Dispatch(nullptr, TExceptionDialog::CurrentExceptionClassName());
     }
     return false;
+}
+
+void TJexApplication::ReportCurrentException()
+{
+    const QString className = TExceptionDialog::CurrentExceptionClassName();
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Dispatch(&e, className);
+    } catch (...) {
+        Dispatch(nullptr, className);
+    }
 }
 
 void TJexApplication::Dispatch(const std::exception* e, const QString& className)

@@ -30,6 +30,10 @@ public:
     // Null restores the default handler, TExceptionDialog::HandleException.
     static void SetExceptionHandler(TExceptionHandler handler);
 
+    // Hands the exception being handled (call inside a catch block) to the exception handler.
+    // Never throws.
+    static void ReportCurrentException();
+
 private:
     static void Dispatch(const std::exception* e, const QString& className);
 };

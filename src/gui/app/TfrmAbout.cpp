@@ -11,10 +11,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#ifndef JEX_VERSION
-#define JEX_VERSION "0.1.0.0"
-#endif
-
 namespace {
 
 // Pads "1.5" to "1.5.0.0"; anything that is not one to four numbers gives an empty text.

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/TfrmMain.h"
 
-#include "core/document/uTextFile.h"
-#include "core/keys/uEditorCommands.h"
+#include "core/keys/TJexKeyCommands.h"
+#include "core/keys/uActionNames.h"
 #include "core/settings/TIniFile.h"
 #include "core/shell/uJexShell.h"
+#include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
+#include "gui/app/TEditCommands.h"
+#include "gui/app/TFileCommands.h"
+#include "gui/app/THelpCommands.h"
 #include "gui/app/TJexApplication.h"
 #include "gui/app/TJexInstance.h"
+#include "gui/app/TWindowCommands.h"
 #include "gui/app/TfrmAbout.h"
 #include "gui/document/TFrmEditor.h"
-#include "gui/document/TfrmFileProperties.h"
 #include "gui/errors/TExceptionDialog.h"
 #include "gui/layout/TWindowBar.h"
 #include "gui/settings/TFormPlacement.h"
@@ -48,18 +52,18 @@ public:
     QString Message;
 };
 
-class TWaitCursor
-{
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+// The top menus in menu-bar order.
+const char* const kTopMenus[] = {"&Datei", "B&earbeiten", "&Fenster", "&Hilfe"};
+const QString kFileMenu = QStringLiteral("&Datei");
+const QString kHistoryMenu = QStringLiteral("&Datei/&History");
+const QString kWindowMenu = QStringLiteral("&Fenster");
 
-QString CaptionVersion()
+// An absolute, clean path: relative names are taken from the current folder.
+QString AbsoluteFileName(const QString& name)
 {
-    return TfrmAbout::VersionText();
+    if (name.isEmpty())
+        return name;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(name));
 }
 } // namespace
 
@@ -96,8 +100,18 @@ void TfrmMain::FormCreate()
     setCentralWidget(m_mdiArea);
     setAcceptDrops(true);
 
-    CreateActions();
     CreateMenus();
+    m_fileCommands = std::make_unique<TFileCommands>(*this);
+    m_editCommands = std::make_unique<TEditCommands>(*this);
+    m_windowCommands = std::make_unique<TWindowCommands>(*this);
+    m_helpCommands = std::make_unique<THelpCommands>(*this);
+    AddCommands(m_fileCommands->Commands());
+    AddCommands(m_editCommands->Commands());
+    AddCommands(m_windowCommands->Commands());
+    AddCommands(m_helpCommands->Commands());
+    m_windowListSeparator = WindowMenu()->addSeparator();
+    connect(WindowMenu(), &QMenu::aboutToShow, this, &TfrmMain::UpdateWindowMenu);
+
     CreateStatusBar();
     auto* windowBar = new TWindowBar(m_mdiArea, this);
     windowBar->setObjectName(QStringLiteral("WindowBar"));
@@ -112,7 +126,7 @@ void TfrmMain::FormCreate()
         if (m_appOptions.RecentDocs)
             AddToRecentDocs(fileName);
     };
-    m_historyMenu = new THistoryMenu(m_fileHistory, m_mnuHistory, this);
+    m_historyMenu = new THistoryMenu(m_fileHistory, HistoryMenu(), this);
 
     {
         // One pass over the settings file for both option groups.
@@ -124,10 +138,20 @@ void TfrmMain::FormCreate()
         ReportLoadErrors(errors);
     }
     m_fileHistory.SetIniFileName(m_settingsFile);
-    setWindowTitle(JexApplicationTitle() + QLatin1Char(' ') + CaptionVersion());
+    setWindowTitle(JexApplicationTitle() + QLatin1Char(' ') + TfrmAbout::VersionText());
 
     qApp->installEventFilter(this);
     ChangeActiveForm();
+}
+
+void TfrmMain::SetCommandLine(const QStringList& arguments)
+{
+    // Opening a file moves the current folder to the file's folder, so the names are made
+    // absolute before the first one opens.
+    m_commandLine.clear();
+    WorkCommandLine(arguments, [this](const QString& argument) {
+        m_commandLine << AbsoluteFileName(WithoutQuotes(argument));
+    });
 }
 
 void TfrmMain::ReportLoadErrors(const QStringList& errors)
@@ -143,180 +167,167 @@ void TfrmMain::ReportLoadErrors(const QStringList& errors)
     }
 }
 
-QAction* TfrmMain::AddAction(const QString& name, const QString& caption,
-                             const QKeySequence& shortcut, const QString& hint)
-{
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    // "short|long": the tool tip shows the short hint, the status bar the long one.
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-    m_actions << action;
-    return action;
-}
-
-void TfrmMain::CreateActions()
-{
-    actFileNew =
-        AddAction(QStringLiteral("actFileNew"), QStringLiteral("&Neu"),
-                  QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("Neu|Neue Datei erstellen"));
-    actFileOpen =
-        AddAction(QStringLiteral("actFileOpen"), QStringLiteral("Ö&ffnen"),
-                  QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("Öffnen|Eine Datei öffnen"));
-    actFileReload =
-        AddAction(QStringLiteral("actFileReload"), QStringLiteral("Erneut laden"), {}, {});
-    actFileSave = AddAction(QStringLiteral("actFileSave"), QStringLiteral("&Speichern"),
-                            QKeySequence(Qt::CTRL | Qt::Key_S),
-                            QStringLiteral("Speichern|Aktuelle Datei speichern"));
-    actFileSaveAs =
-        AddAction(QStringLiteral("actFileSaveAs"), QStringLiteral("Speichern &unter..."), {},
-                  QStringLiteral("Speichern unter|Eine Datei unter einem anderen Namen speichern"));
-    actFileClose = AddAction(QStringLiteral("actFileClose"), QStringLiteral("S&chließen"), {},
-                             QStringLiteral("Schließen|Aktuelle Datei schließen"));
-    actFileDeleteHistory =
-        AddAction(QStringLiteral("actFileDeleteHistory"), QStringLiteral("Hi&story löschen"), {},
-                  QStringLiteral("Die Dateinamen in der History löschen"));
-    actFileProperties =
-        AddAction(QStringLiteral("actFileProperties"), QStringLiteral("&Eigenschaften"), {}, {});
-    actFileFormatDOS =
-        AddAction(QStringLiteral("actFileFormatDOS"), QStringLiteral("DOS (CR + LF)"), {},
-                  QStringLiteral("Verwendet zum Markieren des Zeilenendes CR und LF wie bei DOS"));
-    actFileFormatUNIX =
-        AddAction(QStringLiteral("actFileFormatUNIX"), QStringLiteral("UNIX (LF)"), {},
-                  QStringLiteral("Verwendet zum Markieren des Zeilenendes LF wie bei UNIX"));
-    actFileFormatMAC =
-        AddAction(QStringLiteral("actFileFormatMAC"), QStringLiteral("MAC (CR)"), {},
-                  QStringLiteral("Verwendet zum Markieren des Zeilenendes CR wie bei MacOS"));
-    actFileExit = AddAction(QStringLiteral("actFileExit"), QStringLiteral("&Beenden"),
-                            QKeySequence(Qt::ALT | Qt::Key_F4),
-                            QStringLiteral("Beenden|Das Programm beenden"));
-
-    actEditUndo = AddAction(QStringLiteral("actEditUndo"), QStringLiteral("&Rückgängig"),
-                            QKeySequence(Qt::ALT | Qt::Key_Backspace),
-                            QStringLiteral("Rückgängig|Den letzen Befehl rückgängig machen"));
-    actEditRedo = AddAction(QStringLiteral("actEditRedo"), QStringLiteral("&Widerherstellen"), {},
-                            QStringLiteral("Widerherstellen|Widerherstellen"));
-    actEditCut = AddAction(QStringLiteral("actEditCut"), QStringLiteral("&Ausschneiden"),
-                           QKeySequence(Qt::CTRL | Qt::Key_X),
-                           QStringLiteral("Ausschneiden|Die Markierung ausschneiden"));
-    actEditCopy = AddAction(QStringLiteral("actEditCopy"), QStringLiteral("&Kopieren"),
-                            QKeySequence(Qt::CTRL | Qt::Key_C),
-                            QStringLiteral("Kopieren|Die Markierung kopieren"));
-    actEditPaste = AddAction(QStringLiteral("actEditPaste"), QStringLiteral("&Einfügen"),
-                             QKeySequence(Qt::CTRL | Qt::Key_V),
-                             QStringLiteral("Einfügen|Den Inhalt der Zwischenablage einfügen"));
-    actEditDelete = AddAction(QStringLiteral("actEditDelete"), QStringLiteral("&Löschen"), {},
-                              QStringLiteral("Löschen|Die Markierung löschen"));
-    actEditSelectAll =
-        AddAction(QStringLiteral("actEditSelectAll"), QStringLiteral("Alles &markieren"),
-                  QKeySequence(Qt::CTRL | Qt::Key_A),
-                  QStringLiteral("Alles markieren|Den ganzen Text markieren"));
-
-    actWindowCascade = AddAction(QStringLiteral("actWindowCascade"), QStringLiteral("Ü&berlappend"),
-                                 {}, QStringLiteral("Überlappend"));
-    // The product's captions and hints of the two tile commands are crossed; they stay so.
-    actWindowTileHorizontal =
-        AddAction(QStringLiteral("actWindowTileHorizontal"), QStringLiteral("&Vertikal anordnen"),
-                  {}, QStringLiteral("Horizontal anordnen"));
-    actWindowTileVertical =
-        AddAction(QStringLiteral("actWindowTileVertical"), QStringLiteral("Hori&zontal anordnen"),
-                  {}, QStringLiteral("Vertikal anordnen"));
-    actWindowMinimizeAll =
-        AddAction(QStringLiteral("actWindowMinimizeAll"), QStringLiteral("&Alle verkleinern"), {},
-                  QStringLiteral("Alle verkleinern"));
-    actWindowArrangeAll =
-        AddAction(QStringLiteral("actWindowArrangeAll"), QStringLiteral("Alle an&ordnen"), {},
-                  QStringLiteral("Alle anordnen"));
-    actWindowCloseAll =
-        AddAction(QStringLiteral("actWindowCloseAll"), QStringLiteral("Alle Fenster &schließen"),
-                  {}, QStringLiteral("Alle Fenster schließen|Alle Fenster schließen"));
-    actHelpAbout = AddAction(QStringLiteral("actHelpAbout"), QStringLiteral("&Info..."), {}, {});
-
-    m_formatGroup = new QActionGroup(this);
-    const QList<QAction*> formats{actFileFormatDOS, actFileFormatUNIX, actFileFormatMAC};
-    for (int tag = 0; tag < formats.size(); ++tag) {
-        QAction* action = formats[tag];
-        action->setCheckable(true);
-        action->setData(tag);
-        m_formatGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [this, tag] { actFileFormatExecute(tag); });
-    }
-
-    connect(actFileNew, &QAction::triggered, this, &TfrmMain::actFileNewExecute);
-    connect(actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
-    connect(actFileReload, &QAction::triggered, this, &TfrmMain::actFileReloadExecute);
-    connect(actFileSave, &QAction::triggered, this, &TfrmMain::actFileSaveExecute);
-    connect(actFileSaveAs, &QAction::triggered, this, &TfrmMain::actFileSaveAsExecute);
-    connect(actFileClose, &QAction::triggered, this, &TfrmMain::actFileCloseExecute);
-    connect(actFileDeleteHistory, &QAction::triggered, this, [this] { m_fileHistory.RemoveAll(); });
-    connect(actFileProperties, &QAction::triggered, this, &TfrmMain::actFilePropertiesExecute);
-    connect(actFileExit, &QAction::triggered, this, &TfrmMain::actFileExitExecute);
-    connect(actEditUndo, &QAction::triggered, this, [this] { EditCommand(ecUndo); });
-    connect(actEditRedo, &QAction::triggered, this, [this] { EditCommand(ecRedo); });
-    connect(actEditCut, &QAction::triggered, this, [this] { EditCommand(ecCut); });
-    connect(actEditCopy, &QAction::triggered, this, [this] { EditCommand(ecCopy); });
-    connect(actEditPaste, &QAction::triggered, this, [this] { EditCommand(ecPaste); });
-    connect(actEditDelete, &QAction::triggered, this, [this] { EditCommand(ecDeleteChar); });
-    connect(actEditSelectAll, &QAction::triggered, this, [this] { EditCommand(ecSelectAll); });
-    connect(actWindowCascade, &QAction::triggered, m_mdiArea,
-            [this] { m_mdiArea->cascadeSubWindows(); });
-    connect(actWindowTileHorizontal, &QAction::triggered, this, [this] { TileWindows(true); });
-    connect(actWindowTileVertical, &QAction::triggered, this, [this] { TileWindows(false); });
-    connect(actWindowMinimizeAll, &QAction::triggered, this, [this] {
-        for (QMdiSubWindow* window : OpenSubWindows())
-            window->showMinimized();
-    });
-    connect(actWindowArrangeAll, &QAction::triggered, this,
-            [this] { m_mdiArea->tileSubWindows(); });
-    connect(actWindowCloseAll, &QAction::triggered, this, [this] { actWindowCloseAllExecute(); });
-    connect(actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
-}
+// ---- commands -----------------------------------------------------------------------------
 
 void TfrmMain::CreateMenus()
 {
-    m_mnuFile = menuBar()->addMenu(QStringLiteral("&Datei"));
-    m_mnuFile->addAction(actFileNew);
-    m_mnuFile->addAction(actFileOpen);
-    m_mnuFile->addAction(actFileReload);
-    m_mnuFile->addAction(actFileSave);
-    m_mnuFile->addAction(actFileSaveAs);
-    m_mnuFile->addAction(actFileClose);
-    m_mnuFile->addSeparator();
-    m_mnuHistory = m_mnuFile->addMenu(QStringLiteral("&History"));
-    m_mnuHistory->addAction(actFileDeleteHistory);
-    m_mnuFile->addAction(actFileProperties);
-    m_mnuFileFormat = m_mnuFile->addMenu(QStringLiteral("Zeilenumbruch-Format"));
-    m_mnuFileFormat->addAction(actFileFormatDOS);
-    m_mnuFileFormat->addAction(actFileFormatUNIX);
-    m_mnuFileFormat->addAction(actFileFormatMAC);
-    m_mnuFile->addSeparator();
-    m_mnuFile->addAction(actFileExit);
+    for (const char* title : kTopMenus) {
+        const QString caption = QString::fromUtf8(title);
+        m_menus.insert(caption, menuBar()->addMenu(caption));
+    }
+}
 
-    m_mnuEdit = menuBar()->addMenu(QStringLiteral("B&earbeiten"));
-    m_mnuEdit->addAction(actEditUndo);
-    m_mnuEdit->addAction(actEditRedo);
-    m_mnuEdit->addSeparator();
-    m_mnuEdit->addAction(actEditCut);
-    m_mnuEdit->addAction(actEditCopy);
-    m_mnuEdit->addAction(actEditPaste);
-    m_mnuEdit->addAction(actEditDelete);
-    m_mnuEdit->addSeparator();
-    m_mnuEdit->addAction(actEditSelectAll);
+QMenu* TfrmMain::HistoryMenu() const
+{
+    return m_menus.value(kHistoryMenu);
+}
 
-    m_mnuWindow = menuBar()->addMenu(QStringLiteral("&Fenster"));
-    m_mnuWindow->addAction(actWindowCascade);
-    m_mnuWindow->addAction(actWindowTileHorizontal);
-    m_mnuWindow->addAction(actWindowTileVertical);
-    m_mnuWindow->addAction(actWindowMinimizeAll);
-    m_mnuWindow->addAction(actWindowArrangeAll);
-    m_mnuWindow->addAction(actWindowCloseAll);
-    m_windowListSeparator = m_mnuWindow->addSeparator();
-    connect(m_mnuWindow, &QMenu::aboutToShow, this, &TfrmMain::UpdateWindowMenu);
+QMenu* TfrmMain::WindowMenu() const
+{
+    return m_menus.value(kWindowMenu);
+}
 
-    m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    m_mnuHelp->addAction(actHelpAbout);
+QMenu* TfrmMain::MenuFor(const QString& path, int group)
+{
+    if (QMenu* menu = m_menus.value(path))
+        return menu;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        // A top menu no list names goes before the Window menu.
+        auto* menu = new QMenu(path, this);
+        menuBar()->insertMenu(WindowMenu()->menuAction(), menu);
+        m_menus.insert(path, menu);
+        return menu;
+    }
+    QMenu* parent = MenuFor(path.left(slash), group);
+    auto* menu = new QMenu(path.mid(slash + 1), parent);
+    AddToMenu(parent, menu->menuAction(), group);
+    m_menus.insert(path, menu);
+    m_subMenus << menu;
+    return menu;
+}
+
+void TfrmMain::AddToMenu(QMenu* menu, QAction* action, int group)
+{
+    const auto last = m_lastGroup.constFind(menu);
+    if (last != m_lastGroup.constEnd() && *last != group)
+        menu->addSeparator();
+    m_lastGroup[menu] = group;
+    menu->addAction(action);
+}
+
+void TfrmMain::AddCommands(const QList<TJexCommand>& commands)
+{
+    for (const TJexCommand& row : commands) {
+        Q_ASSERT(row.Name && !FindAction(QString::fromLatin1(row.Name)));
+        auto* action = new QAction(row.Caption, this);
+        action->setObjectName(QString::fromLatin1(row.Name));
+        action->setShortcut(row.Shortcut);
+        // "short|long": the tool tip shows the short hint, the status bar the long one.
+        const qsizetype bar = row.Hint.indexOf(QLatin1Char('|'));
+        action->setToolTip(bar < 0 ? row.Hint : row.Hint.left(bar));
+        action->setStatusTip(bar < 0 ? row.Hint : row.Hint.mid(bar + 1));
+        action->setData(row.Tag);
+        if (row.Checkable) {
+            action->setCheckable(true);
+            if (!row.RadioGroup.isEmpty()) {
+                QActionGroup*& group = m_radioGroups[row.RadioGroup];
+                if (!group)
+                    group = new QActionGroup(this);
+                group->addAction(action);
+            }
+        }
+        connect(action, &QAction::triggered, this, [this, action] { RunRow(action); });
+        m_actions << action;
+        m_rows.insert(action, row);
+        if (!row.Menu.isEmpty())
+            AddToMenu(MenuFor(row.Menu, row.Group), action, row.Group);
+    }
+}
+
+void TfrmMain::AddCommand(QAction* action)
+{
+    if (!action->parent())
+        action->setParent(this);
+    m_actions << action;
+}
+
+void TfrmMain::RunRow(QAction* action)
+{
+    const auto it = m_rows.constFind(action);
+    if (it == m_rows.constEnd() || !it->Execute)
+        return;
+    // A copy: the handler may add commands, which would move the row.
+    const TJexCommand row = *it;
+    try {
+        row.Execute();
+    } catch (...) {
+        TJexApplication::ReportCurrentException();
+        UpdateCommandStates();
+        return;
+    }
+    if (row.Recording == TCommandRecording::Action)
+        ReportCommand(row.Name);
+    UpdateCommandStates();
+}
+
+bool TfrmMain::RunCommand(const QString& name)
+{
+    QAction* action = FindAction(name);
+    if (!action)
+        return false;
+    UpdateCommandStates();
+    if (!action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
+void TfrmMain::ReportCommand(const char* name, const QVariant& data)
+{
+    const QString commandName = QString::fromLatin1(name);
+    emit CommandExecuted(TJexKeyCommands::Instance().FindCommandForName(commandName), commandName,
+                         data);
+}
+
+void TfrmMain::UpdateCommandStates()
+{
+    const TFrmEditor* editor = ActiveEditor();
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
+        it.key()->setEnabled(CommandEnabledFor(it->Enabling, editor));
+    // A submenu is usable while one of its items is.
+    for (QMenu* menu : m_subMenus) {
+        bool any = false;
+        for (QAction* action : menu->actions())
+            any = any || (!action->isSeparator() && action->isEnabled());
+        menu->menuAction()->setEnabled(any);
+    }
+}
+
+QAction* TfrmMain::FindAction(const QString& name) const
+{
+    for (QAction* action : m_actions)
+        if (action->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return action;
+    return nullptr;
+}
+
+QAction* TfrmMain::ActionForKey(QKeyCombination key) const
+{
+    const QKeySequence sequence(key);
+    for (QAction* action : m_actions)
+        if (action->isEnabled() && action->shortcuts().contains(sequence))
+            return action;
+    return nullptr;
+}
+
+bool TfrmMain::DispatchShortcut(QKeyCombination key)
+{
+    QAction* action = ActionForKey(key);
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
 }
 
 void TfrmMain::CreateStatusBar()
@@ -336,27 +347,6 @@ void TfrmMain::CreateStatusBar()
     m_hintTimer->setObjectName(QStringLiteral("HintTimer"));
     m_hintTimer->setSingleShot(true);
     connect(m_hintTimer, &QTimer::timeout, this, &TfrmMain::HintTimerTimer);
-}
-
-void TfrmMain::AddCommand(QAction* action)
-{
-    if (!action->parent())
-        action->setParent(this);
-    m_actions << action;
-}
-
-void TfrmMain::WorkCommandLine(const QStringList& arguments,
-                               const std::function<void(const QString&)>& callback)
-{
-    if (!callback)
-        return;
-    for (const QString& argument : arguments) {
-        const QString upper = argument.toUpper();
-        if (upper == QLatin1String("-EMBEDDING") || upper == QLatin1String("/REGSERVER") ||
-            upper == QLatin1String("/UNREGSERVER"))
-            continue;
-        callback(argument);
-    }
 }
 
 // ---- documents ----------------------------------------------------------------------------
@@ -403,8 +393,10 @@ TSynEdit* TfrmMain::GetSynEditor() const
     return editor ? editor->SynEditor : nullptr;
 }
 
-TFrmEditor* TfrmMain::CreateMDIChild(const QString& name, bool isNew)
+TFrmEditor* TfrmMain::CreateMDIChild(const QString& fileName, bool isNew)
 {
+    // A relative name would later be saved relative to whatever the current folder is then.
+    const QString name = isNew ? fileName : AbsoluteFileName(fileName);
     if (!isNew && !QFileInfo(name).isFile()) {
         JexMessageDlg(QStringLiteral("Die Datei \"%1\" ist nicht vorhanden!").arg(name), mtWarning,
                       mbOK);
@@ -422,6 +414,7 @@ TFrmEditor* TfrmMain::CreateMDIChild(const QString& name, bool isNew)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWidget(editor);
     m_mdiArea->addSubWindow(window);
+    window->resize(DocumentWindowSize);
     if (m_appOptions.EditorOptions.AutoMaxEditor)
         window->showMaximized();
     else
@@ -457,7 +450,7 @@ bool TfrmMain::IsDocumentUnsaved(const QString& reason)
                           reason + QStringLiteral("\r\nWollen Sie das Dokument jetzt speichern?"),
                       mtInformation, mbYes | mbNo | mbCancel);
     if (answer == idYes) {
-        actFileSaveExecute();
+        editor->SaveDocument();
         return editor->FileName().isEmpty();
     }
     return true;
@@ -483,36 +476,49 @@ void TfrmMain::SubWindowActivated(QMdiSubWindow* window)
 
 void TfrmMain::ChangeActiveForm()
 {
-    const bool any = !OpenSubWindows().isEmpty();
-    for (QAction* action : {actFileSave, actFileSaveAs, actFileReload, actFileProperties,
-                            actEditCut, actEditCopy, actEditPaste, actEditUndo, actEditRedo,
-                            actEditDelete, actEditSelectAll, actWindowCloseAll})
-        action->setEnabled(any);
-    m_mnuFileFormat->menuAction()->setEnabled(any);
-    if (!any)
+    UpdateCommandStates();
+    if (!ActiveEditor()) {
+        // Nothing is shown for a document that is gone.
+        SetStatusPanel(0, QString());
+        SetStatusPanel(1, QString());
         SetStatusPanel(4, QString());
+    }
+}
+
+bool TfrmMain::IsActiveDocument(const TFrmEditor* editor) const
+{
+    return editor && editor == ActiveEditor();
+}
+
+void TfrmMain::DocumentStateChanged(TFrmEditor* editor)
+{
+    if (IsActiveDocument(editor))
+        UpdateCommandStates();
 }
 
 void TfrmMain::SetActiveFileFormat()
 {
-    if (TFrmEditor* editor = ActiveEditor()) {
-        switch (editor->SynEditor->FileFormat()) {
-        case sffUnix:
-            actFileFormatUNIX->setChecked(true);
-            break;
-        case sffMac:
-            actFileFormatMAC->setChecked(true);
-            break;
-        default:
-            actFileFormatDOS->setChecked(true);
-            break;
-        }
+    TFrmEditor* editor = ActiveEditor();
+    if (!editor)
+        return;
+    const char* name = ActionName::actFileFormatDOS;
+    switch (editor->SynEditor->FileFormat()) {
+    case sffUnix:
+        name = ActionName::actFileFormatUNIX;
+        break;
+    case sffMac:
+        name = ActionName::actFileFormatMAC;
+        break;
+    default:
+        break;
     }
+    if (QAction* action = FindAction(QString::fromLatin1(name)))
+        action->setChecked(true);
 }
 
 void TfrmMain::AddToFileHistory(const QString& fileName)
 {
-    m_fileHistory.AddString(fileName);
+    m_fileHistory.AddString(AbsoluteFileName(fileName));
 }
 
 QString TfrmMain::FileDialogFilter() const
@@ -522,7 +528,7 @@ QString TfrmMain::FileDialogFilter() const
 
 void TfrmMain::ProcessUserCommand(TSynCommandEvent& event)
 {
-    // The program's own commands reach their actions once the command table names them.
+    // The program's own commands reach their actions once the macro commands exist.
     Q_UNUSED(event);
 }
 
@@ -566,9 +572,13 @@ void TfrmMain::RestoreSession()
         const TIniFile ini(m_settingsFile);
         names = LoadSession(ini);
     }
-    for (const QString& name : names)
-        if (!name.isEmpty() && QFileInfo(name).isFile())
-            OpenCmdLineFile(name);
+    // Relative entries (written by hand) count from the settings file's folder.
+    const QDir settingsFolder = QFileInfo(m_settingsFile).absoluteDir();
+    for (const QString& name : names) {
+        const QString absolute = QDir::cleanPath(settingsFolder.absoluteFilePath(name));
+        if (!name.isEmpty() && QFileInfo(absolute).isFile())
+            OpenCmdLineFile(absolute);
+    }
 }
 
 void TfrmMain::ReceiveArguments(const QStringList& arguments, const QString& activationToken,
@@ -586,170 +596,11 @@ void TfrmMain::ReceiveArguments(const QStringList& arguments, const QString& act
     activateWindow();
 }
 
-// ---- commands -----------------------------------------------------------------------------
-
-QAction* TfrmMain::FindAction(const QString& name) const
-{
-    for (QAction* action : m_actions)
-        if (action->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return action;
-    return nullptr;
-}
-
-QAction* TfrmMain::ActionForKey(QKeyCombination key) const
-{
-    const QKeySequence sequence(key);
-    for (QAction* action : m_actions)
-        if (action->isEnabled() && action->shortcuts().contains(sequence))
-            return action;
-    return nullptr;
-}
-
-bool TfrmMain::DispatchShortcut(QKeyCombination key)
-{
-    QAction* action = ActionForKey(key);
-    if (!action)
-        return false;
-    action->trigger();
-    return true;
-}
-
-void TfrmMain::EditCommand(int command)
-{
-    if (TSynEdit* editor = GetSynEditor())
-        editor->ExecuteCommand(command);
-}
-
-void TfrmMain::TileWindows(bool horizontal)
-{
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : OpenSubWindows())
-        if (!window->isMinimized())
-            windows << window;
-    if (windows.isEmpty())
-        return;
-    const QRect area = m_mdiArea->viewport()->rect();
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* window = windows[i];
-        if (window->isMaximized())
-            window->showNormal();
-        if (horizontal) {
-            const int h = area.height() / n;
-            window->setGeometry(0, i * h, area.width(), h);
-        } else {
-            const int w = area.width() / n;
-            window->setGeometry(i * w, 0, w, area.height());
-        }
-    }
-}
-
-void TfrmMain::actFileNewExecute()
-{
-    CreateMDIChild(QStringLiteral("unbenannt %1").arg(OpenSubWindows().size() + 1), true);
-}
-
-void TfrmMain::actFileOpenExecute()
-{
-    const QStringList files = UserPrompts().GetOpenFileNames(QStringLiteral("Öffnen"), QString(),
-                                                             FileDialogFilter(), nullptr);
-    for (const QString& file : files)
-        CreateMDIChild(file, false);
-}
-
-void TfrmMain::actFileReloadExecute()
-{
-    if (IsDocumentUnsaved(QStringLiteral("Deshalb kann das Dokument nicht erneut geladen werden")))
-        return;
-    TWaitCursor wait;
-    TFrmEditor* editor = ActiveEditor();
-    if (!editor)
-        return;
-    const QString name = editor->FileName().trimmed();
-    if (name.isEmpty())
-        return;
-    QByteArray text;
-    TJexTextFormat format;
-    QString error;
-    const bool read = ReadTextFile(
-        name,
-        [&text](const char* utf8, qsizetype length) {
-            text.append(utf8, length);
-            return true;
-        },
-        format, nullptr, error);
-    if (!read) {
-        JexMessageDlg(
-            QStringLiteral("Die Datei \"%1\" konnte nicht erneut geöffnet werden.").arg(name),
-            mtError, mbOK);
-        return;
-    }
-    editor->SynEditor->SetTextUtf8(text);
-}
-
-void TfrmMain::actFileSaveExecute()
-{
-    if (TFrmEditor* editor = ActiveEditor())
-        editor->SaveDocument();
-}
-
-void TfrmMain::actFileSaveAsExecute()
-{
-    if (TFrmEditor* editor = ActiveEditor())
-        editor->SaveDocumentAs();
-}
-
-void TfrmMain::actFileCloseExecute()
-{
-    if (QMdiSubWindow* window = m_mdiArea->currentSubWindow())
-        window->close();
-}
-
-void TfrmMain::actFilePropertiesExecute()
-{
-    TFrmEditor* editor = ActiveEditor();
-    if (!editor)
-        return;
-    if (IsDocumentUnsaved(
-            QStringLiteral("Deshalb können die Eigenschaften nicht angezeigt werden.")))
-        actFileSaveExecute();
-    if (!editor->FileName().isEmpty())
-        TfrmFileProperties::ShowFileProperties(this, editor->FileName());
-}
-
-void TfrmMain::actFileFormatExecute(int format)
-{
-    TFrmEditor* editor = ActiveEditor();
-    if (!editor)
-        return;
-    editor->SynEditor->SetFileFormat(static_cast<TSynEditFileFormat>(format));
-    SetActiveFileFormat();
-}
-
-void TfrmMain::actFileExitExecute()
-{
-    SaveSession();
-    close();
-}
-
-bool TfrmMain::actWindowCloseAllExecute()
-{
-    const QList<QMdiSubWindow*> windows = OpenSubWindows();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
-        if (!(*it)->close())
-            return false;
-    return true;
-}
-
-void TfrmMain::actHelpAboutExecute()
-{
-    TfrmAbout::ShowAbout(this);
-}
-
 // ---- window events ------------------------------------------------------------------------
 
 void TfrmMain::UpdateWindowMenu()
 {
+    QMenu* menu = WindowMenu();
     qDeleteAll(m_windowListActions);
     m_windowListActions.clear();
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
@@ -761,7 +612,7 @@ void TfrmMain::UpdateWindowMenu()
         QString title = window->windowTitle();
         title.replace(QLatin1Char('&'), QLatin1String("&&"));
         auto* action = new QAction(
-            number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title) : title, m_mnuWindow);
+            number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title) : title, menu);
         action->setCheckable(true);
         action->setChecked(window == m_mdiArea->currentSubWindow());
         connect(action, &QAction::triggered, this, [this, window = QPointer(window)] {
@@ -771,7 +622,7 @@ void TfrmMain::UpdateWindowMenu()
                 m_mdiArea->setActiveSubWindow(window);
             }
         });
-        m_mnuWindow->addAction(action);
+        menu->addAction(action);
         m_windowListActions << action;
     }
     m_windowListSeparator->setVisible(!m_windowListActions.isEmpty());
@@ -857,11 +708,12 @@ void TfrmMain::RestoreHandler()
 
 void TfrmMain::FormShow()
 {
-    WorkCommandLine(m_commandLine, [this](const QString& name) { OpenCmdLineFile(name); });
+    for (const QString& name : m_commandLine)
+        OpenCmdLineFile(name);
     if (OpenSubWindows().isEmpty() && m_appOptions.RestoreSession)
         RestoreSession();
     if (OpenSubWindows().isEmpty() && m_appOptions.EditorOptions.StartWithEditor)
-        actFileNewExecute();
+        m_fileCommands->actFileNewExecute();
     emit FirstShown();
 }
 

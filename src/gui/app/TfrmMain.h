@@ -5,8 +5,11 @@
 #include "core/settings/TJexHistoryList.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
 #include "core/settings/uJexSettings.h"
+#include "gui/app/ICommandHost.h"
+#include "gui/app/TJexCommand.h"
 #include "gui/document/IEditorHost.h"
 
+#include <QHash>
 #include <QKeyCombination>
 #include <QList>
 #include <QMainWindow>
@@ -14,64 +17,74 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
+#include <memory>
 
 class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QTimer;
+class TEditCommands;
+class TFileCommands;
 class TFrmEditor;
+class THelpCommands;
 class THistoryMenu;
 class TSynEdit;
+class TWindowCommands;
 
 // The main window: an MDI frame holding one TFrmEditor per document, the owner of the shared
-// settings, the file history and every command (an action named "act...", in one list).
+// settings, the file history and the command list.
+//
+// Commands are rows (TJexCommand) that each subsystem's command class hands to AddCommands;
+// the window makes an action named after each row, puts it into its menu, enables it from the
+// active document's state (UpdateCommandStates) and runs it through RunCommand.
 //
 // Life: the constructor reads the settings (editor options, then application options); the
 // first show restores the stored folders and history, opens the command-line files (or the
 // last session) and the empty start document; closing asks each document, then writes the
 // history, folders and options back, each in its own pass over the settings file.
-class TfrmMain : public QMainWindow, public IEditorHost
+class TfrmMain : public QMainWindow, public IEditorHost, public ICommandHost
 {
     Q_OBJECT
 
 public:
     // The pause after which the status bar shows the file name again after a hint.
     static constexpr int HintHidePause = 2500;
+    // The size of a new document window that is not maximised.
+    static constexpr QSize DocumentWindowSize{602, 430};
 
     // `settingsFile` empty: SettingsFileName().
     explicit TfrmMain(const QString& settingsFile = QString(), QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // Arguments opened at the first show, as the program received them (without argv[0]).
-    void SetCommandLine(const QStringList& arguments) { m_commandLine = arguments; }
-    // Runs `callback` for each argument except the registration switches, in order.
-    static void WorkCommandLine(const QStringList& arguments,
-                                const std::function<void(const QString&)>& callback);
+    // Relative names are taken from the current folder at the time of this call.
+    void SetCommandLine(const QStringList& arguments);
 
     const QString& SettingsFile() const { return m_settingsFile; }
     TJexAppOptions& Options() { return m_appOptions; }
     TSynEditorOptionsContainer& EditorOptions() { return m_editorOptions; }
-    TJexHistoryList& JexFileHistory() { return m_fileHistory; }
+    TJexSearchSettings& SearchSettings() { return m_search; }
+    TFileCommands& FileCommands() { return *m_fileCommands; }
+    TWindowCommands& WindowCommands() { return *m_windowCommands; }
 
     // ---- documents -----------------------------------------------------------------------
 
     // Creates and shows a document window; for an existing file loads it. Null when the file
-    // does not exist (after the warning).
-    TFrmEditor* CreateMDIChild(const QString& name, bool isNew);
+    // does not exist (after the warning). A file name is made absolute first.
+    TFrmEditor* CreateMDIChild(const QString& name, bool isNew) override;
     // Opens a file from the command line, a hand-over, the session or a drop.
     void OpenCmdLineFile(const QString& name);
-    // The document windows, the active one first, then in the order of last activation.
-    QList<TFrmEditor*> Documents() const;
-    TFrmEditor* ActiveEditor() const;
-    TSynEdit* GetSynEditor() const;
-    bool IsDocumentUnsaved(const QString& reason);
+    QList<TFrmEditor*> Documents() const override;
+    TFrmEditor* ActiveEditor() const override;
+    TSynEdit* GetSynEditor() const override;
+    bool IsDocumentUnsaved(const QString& reason) override;
     void SpreadOptions();
+    // The active window changed: commands, menus and the status bar follow it.
     void ChangeActiveForm();
 
     // Section Session: the file names of the documents, the active one first.
-    void SaveSession();
+    void SaveSession() override;
     void RestoreSession();
 
     // A hand-over from a later start of the program.
@@ -80,21 +93,31 @@ public:
 
     // ---- commands ------------------------------------------------------------------------
 
-    const QList<QAction*>& Actions() const { return m_actions; }
-    // Appends a command to the action list (after all earlier ones); the window takes it as
+    // Makes an action for each row, in order, after all earlier ones, and puts it into the
+    // row's menu.
+    void AddCommands(const QList<TJexCommand>& commands);
+    // Appends an action that runs by its own connections (no row); the window takes it as
     // child when it has no parent.
     void AddCommand(QAction* action);
+    const QList<QAction*>& Actions() const { return m_actions; }
+    // Runs the named command the way its menu item would: its enabling is brought up to date
+    // first, and a disabled or unknown command does not run. False when it did not run.
+    bool RunCommand(const QString& name);
+    // Enables every command by its rule from the active document's state.
+    void UpdateCommandStates();
     // The first enabled action of the list whose shortcut is the key; null when none.
     QAction* ActionForKey(QKeyCombination key) const;
     // Triggers ActionForKey(key); false when there is none.
     bool DispatchShortcut(QKeyCombination key);
+    // The menu of a path such as "&Datei/&History"; null when no command made it.
+    QMenu* Menu(const QString& path) const { return m_menus.value(path); }
     QString StatusPanel(int panel) const;
-    QMdiArea* MdiArea() const { return m_mdiArea; }
+    QMdiArea* MdiArea() const override { return m_mdiArea; }
     QTimer* HintTimer() const { return m_hintTimer; }
-    QMenu* HistoryMenu() const { return m_mnuHistory; }
-    QMenu* WindowMenu() const { return m_mnuWindow; }
+    QMenu* HistoryMenu() const;
+    QMenu* WindowMenu() const;
 
-    // ---- IEditorHost ---------------------------------------------------------------------
+    // ---- IEditorHost and ICommandHost ------------------------------------------------------
 
     void SetStatusPanel(int panel, const QString& text) override;
     QAction* FindAction(const QString& name) const override;
@@ -104,50 +127,19 @@ public:
     QString FileDialogFilter() const override;
     void ProcessUserCommand(TSynCommandEvent& event) override;
     void OpenDroppedFiles(const QStringList& fileNames) override;
-
-    QAction* actFileNew = nullptr;
-    QAction* actFileOpen = nullptr;
-    QAction* actFileReload = nullptr;
-    QAction* actFileSave = nullptr;
-    QAction* actFileSaveAs = nullptr;
-    QAction* actFileClose = nullptr;
-    QAction* actFileDeleteHistory = nullptr;
-    QAction* actFileProperties = nullptr;
-    QAction* actFileFormatDOS = nullptr;
-    QAction* actFileFormatUNIX = nullptr;
-    QAction* actFileFormatMAC = nullptr;
-    QAction* actFileExit = nullptr;
-    QAction* actEditUndo = nullptr;
-    QAction* actEditRedo = nullptr;
-    QAction* actEditCut = nullptr;
-    QAction* actEditCopy = nullptr;
-    QAction* actEditPaste = nullptr;
-    QAction* actEditDelete = nullptr;
-    QAction* actEditSelectAll = nullptr;
-    QAction* actWindowCascade = nullptr;
-    QAction* actWindowTileHorizontal = nullptr;
-    QAction* actWindowTileVertical = nullptr;
-    QAction* actWindowMinimizeAll = nullptr;
-    QAction* actWindowArrangeAll = nullptr;
-    QAction* actWindowCloseAll = nullptr;
-    QAction* actHelpAbout = nullptr;
-
-    void actFileNewExecute();
-    void actFileOpenExecute();
-    void actFileReloadExecute();
-    void actFileSaveExecute();
-    void actFileSaveAsExecute();
-    void actFileCloseExecute();
-    void actFilePropertiesExecute();
-    void actFileFormatExecute(int format);
-    void actFileExitExecute();
-    // False when a document refused to close.
-    bool actWindowCloseAllExecute();
-    void actHelpAboutExecute();
+    bool IsActiveDocument(const TFrmEditor* editor) const override;
+    void DocumentStateChanged(TFrmEditor* editor) override;
+    void ReportCommand(const char* name, const QVariant& data = QVariant()) override;
+    QWidget* HostWindow() override { return this; }
+    TJexHistoryList& JexFileHistory() override { return m_fileHistory; }
+    void CloseMainWindow() override { close(); }
 
 signals:
     // After the first show has opened the start documents.
     void FirstShown();
+    // A command completed: its number in the command table (-1 when it has none), its name
+    // and its data. The macro recorder listens here.
+    void CommandExecuted(int command, const QString& name, const QVariant& data);
 
 protected:
     bool event(QEvent* e) override;
@@ -159,12 +151,11 @@ protected:
 
 private:
     void FormCreate();
-    void CreateActions();
     void CreateMenus();
     void CreateStatusBar();
-    QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
-                       const QString& hint);
-    void EditCommand(int command);
+    QMenu* MenuFor(const QString& path, int group);
+    void AddToMenu(QMenu* menu, QAction* action, int group);
+    void RunRow(QAction* action);
     void ReportLoadErrors(const QStringList& errors);
     void FormShow();
     void RestoreHandler();
@@ -172,8 +163,6 @@ private:
     void FormClose();
     void SubWindowActivated(QMdiSubWindow* window);
     void UpdateWindowMenu();
-    // Horizontal: windows one below the other, each as wide as the area.
-    void TileWindows(bool horizontal);
     void ShowHint(const QString& hint);
     void HintTimerTimer();
     TFrmEditor* EditorOf(QMdiSubWindow* window) const;
@@ -186,16 +175,20 @@ private:
     TSynEditorOptionsContainer m_editorOptions;
     TJexHistoryList m_fileHistory;
 
+    std::unique_ptr<TFileCommands> m_fileCommands;
+    std::unique_ptr<TEditCommands> m_editCommands;
+    std::unique_ptr<TWindowCommands> m_windowCommands;
+    std::unique_ptr<THelpCommands> m_helpCommands;
+
     QList<QAction*> m_actions;
-    QActionGroup* m_formatGroup = nullptr;
+    QHash<QAction*, TJexCommand> m_rows;
+    QHash<QString, QActionGroup*> m_radioGroups;
+    // Menus by path; the top menus are made in menu-bar order by CreateMenus.
+    QHash<QString, QMenu*> m_menus;
+    QList<QMenu*> m_subMenus;
+    QHash<QMenu*, int> m_lastGroup;
     THistoryMenu* m_historyMenu = nullptr;
     QMdiArea* m_mdiArea = nullptr;
-    QMenu* m_mnuFile = nullptr;
-    QMenu* m_mnuHistory = nullptr;
-    QMenu* m_mnuFileFormat = nullptr;
-    QMenu* m_mnuEdit = nullptr;
-    QMenu* m_mnuWindow = nullptr;
-    QMenu* m_mnuHelp = nullptr;
     QAction* m_windowListSeparator = nullptr;
     QList<QAction*> m_windowListActions;
     QLabel* m_panels[5] = {};

@@ -4,6 +4,8 @@
 #include "core/util/uJexTools.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -60,16 +62,36 @@ TfrmSplashScreen::TfrmSplashScreen(QWidget* parent)
     }
     show();
     repaint();
+    // Any dialog of the start (a missing file, an error report) must not open under it.
+    qApp->installEventFilter(this);
+}
+
+bool TfrmSplashScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this && isVisible()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && (widget->isModal() || qobject_cast<QDialog*>(widget)))
+            StepAside();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmSplashScreen::StepAside()
+{
+    m_steppedAside = true;
+    hide();
 }
 
 void TfrmSplashScreen::ShowNextStep(int position)
 {
     ProgressBar->setValue(qBound(0, position, 100));
-    repaint();
+    if (!m_steppedAside)
+        repaint();
 }
 
 void TfrmSplashScreen::SetInfoText(const QString& text)
 {
     lblInfo->setText(text);
-    repaint();
+    if (!m_steppedAside)
+        repaint();
 }

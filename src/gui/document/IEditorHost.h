@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QAction;
+class TFrmEditor;
 struct TSynCommandEvent;
 
 // What a document window needs from the window that holds it. The main window implements it;
@@ -30,4 +32,11 @@ public:
     virtual void ProcessUserCommand(TSynCommandEvent& event) = 0;
     // Local files dropped on an edit control.
     virtual void OpenDroppedFiles(const QStringList& fileNames) = 0;
+    // Only the active document writes the status bar.
+    virtual bool IsActiveDocument(const TFrmEditor* editor) const = 0;
+    // The document's modified state, selection or undo state may have changed: the host
+    // enables its commands anew.
+    virtual void DocumentStateChanged(TFrmEditor* editor) = 0;
+    // Tells the observers of commands that the named command ran (see TfrmMain).
+    virtual void ReportCommand(const char* name, const QVariant& data = QVariant()) = 0;
 };

@@ -1,35 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/document/TFrmEditor.h"
 
+#include "core/errors/TSimpleExceptionLog.h"
+#include "core/keys/uActionNames.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/document/IEditorHost.h"
 #include "gui/util/IUserPrompts.h"
+#include "gui/util/TWaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
-// The hour-glass for the time of a load; restored however the load ends.
-class TWaitCursor
+// Activation must go on whatever fails in it; what failed is written to the error log.
+void LogActivationError(const QString& what)
 {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+    TSimpleExceptionLog().WriteReport(
+        QStringLiteral("Fehler beim Aktivieren eines Dokumentfensters: %1").arg(what));
+}
 
-// The commands that need a selection.
-const char* const BlockActions[] = {
-    "actEditIndent",        "actEditUnindent",         "actEditDeleteEmptyLines",
-    "actEditLowerCase",     "actEditUpperCase",        "actEditSortAZ",
-    "actEditSortZA",        "actEditRemoveLineBreaks", "actEditWrapLines",
-    "actEditReformatBlock",
-};
+QString AbsoluteFileName(const QString& name)
+{
+    return name.isEmpty() ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
+}
 } // namespace
 
 TFrmEditor::TFrmEditor(IEditorHost* host, QWidget* parent) : QWidget(parent), m_host(host)
@@ -53,14 +51,14 @@ TFrmEditor::TFrmEditor(IEditorHost* host, QWidget* parent) : QWidget(parent), m_
         if (QAction* action = m_host ? m_host->FindAction(QString::fromLatin1(name)) : nullptr)
             pumEditor->addAction(action);
     };
-    addAction("actEditCut");
-    addAction("actEditCopy");
-    addAction("actEditPaste");
+    addAction(ActionName::actEditCut);
+    addAction(ActionName::actEditCopy);
+    addAction(ActionName::actEditPaste);
     pumEditor->addSeparator();
-    addAction("actSearchFind");
+    addAction(ActionName::actFindText);
     pumEditor->addSeparator();
-    addAction("actEditIndent");
-    addAction("actEditUnindent");
+    addAction(ActionName::actEditIndent);
+    addAction(ActionName::actEditUnindent);
     connect(pumEditor, &QMenu::aboutToShow, this, &TFrmEditor::UpdateAppActions);
 
     connect(SynEditor, &TSynEdit::StatusChange, this, &TFrmEditor::SynEditorStatusChange);
@@ -84,9 +82,10 @@ void TFrmEditor::SetFileName(const QString& name)
         m_host->SetStatusPanel(4, name);
 }
 
-bool TFrmEditor::LoadFile(const QString& name, bool readOnly)
+bool TFrmEditor::LoadFile(const QString& fileName, bool readOnly)
 {
     TWaitCursor wait;
+    const QString name = AbsoluteFileName(fileName);
     SetFileName(name);
     QString error;
     if (!SynEditor->LoadFromFile(name, error)) {
@@ -103,8 +102,9 @@ bool TFrmEditor::LoadFile(const QString& name, bool readOnly)
     return true;
 }
 
-bool TFrmEditor::SaveFile(const QString& name)
+bool TFrmEditor::SaveFile(const QString& fileName)
 {
+    const QString name = AbsoluteFileName(fileName);
     QString error;
     bool fellBackToUtf8 = false;
     if (!SynEditor->SaveToFile(name, error, &fellBackToUtf8)) {
@@ -142,19 +142,10 @@ bool TFrmEditor::SaveDocumentAs()
     return SaveFile(name);
 }
 
-void TFrmEditor::SetActionEnabled(const char* name, bool enabled)
-{
-    if (!m_host)
-        return;
-    if (QAction* action = m_host->FindAction(QString::fromLatin1(name)))
-        action->setEnabled(enabled);
-}
-
 void TFrmEditor::UpdateAppActions()
 {
-    const bool selected = SynEditor->SelAvail();
-    for (const char* name : BlockActions)
-        SetActionEnabled(name, selected);
+    if (m_host)
+        m_host->DocumentStateChanged(this);
 }
 
 void TFrmEditor::InsertTextIntoSynEditor(const QString& text)
@@ -164,7 +155,9 @@ void TFrmEditor::InsertTextIntoSynEditor(const QString& text)
 
 void TFrmEditor::SynEditorStatusChange(int changes)
 {
-    if (!m_host)
+    // Only the active document speaks in the status bar; another one (loaded or changed in
+    // the background) must not overwrite what it shows.
+    if (!m_host || !m_host->IsActiveDocument(this))
         return;
     if (changes & (scAll | scCaretX | scCaretY)) {
         const TBufferCoord caret = SynEditor->CaretXY();
@@ -175,8 +168,7 @@ void TFrmEditor::SynEditorStatusChange(int changes)
         m_host->SetStatusPanel(1, ReadOnlyText());
     if (changes & (scAll | scModified))
         m_host->SetStatusPanel(1, SynEditor->Modified() ? ModifiedText() : QString());
-    SetActionEnabled("actFileSave", SynEditor->Modified());
-    SetActionEnabled("actEditRedo", SynEditor->CanRedo());
+    m_host->DocumentStateChanged(this);
 }
 
 void TFrmEditor::Activate()
@@ -186,9 +178,12 @@ void TFrmEditor::Activate()
         if (!m_host)
             return;
         m_host->SetStatusPanel(4, m_fileName);
-        SetActionEnabled("actFileSave", SynEditor->Modified());
+        SynEditorStatusChange(scAll);
         m_host->SetActiveFileFormat();
+    } catch (const std::exception& e) {
+        LogActivationError(QString::fromUtf8(e.what()));
     } catch (...) {
+        LogActivationError(QStringLiteral("unbekannter Fehler"));
     }
 }
 
@@ -216,4 +211,6 @@ void TFrmEditor::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    if (m_host)
+        m_host->ReportCommand(ActionName::actFileClose);
 }

@@ -45,7 +45,8 @@ public:
     // The Save As dialog, then SaveFile. False when cancelled or failed.
     bool SaveDocumentAs();
 
-    // Enables the host's block commands exactly when text is selected.
+    // Lets the host enable its commands for this document's state (the block commands
+    // exactly when text is selected).
     void UpdateAppActions();
     // Replaces the selection (or inserts at the caret) as one undoable step.
     void InsertTextIntoSynEditor(const QString& text);
@@ -63,7 +64,6 @@ protected:
 
 private:
     void SynEditorStatusChange(int changes);
-    void SetActionEnabled(const char* name, bool enabled);
 
     IEditorHost* m_host = nullptr;
     QString m_fileName;

@@ -3,26 +3,14 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDateTime>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kUnknown = QStringLiteral("unbekannt");
-
-TfrmFileProperties::TShowHook& ShowHook()
-{
-    static TfrmFileProperties::TShowHook hook;
-    return hook;
-}
-
 QLabel* AddRow(QFormLayout* form, QWidget* parent, const QString& caption, const QString& name)
 {
     auto* label = new QLabel(parent);
@@ -31,41 +19,9 @@ QLabel* AddRow(QFormLayout* form, QWidget* parent, const QString& caption, const
     form->addRow(caption, label);
     return label;
 }
-
 } // namespace
 
-QString TfrmFileProperties::PermissionText(const QFileInfo& info)
-{
-    const QFileDevice::Permissions p = info.permissions();
-    QString text;
-    text += info.isSymLink() ? QLatin1Char('l')
-            : info.isDir()   ? QLatin1Char('d')
-                             : QLatin1Char('-');
-    const QFileDevice::Permission bits[9] = {
-        QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
-        QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
-        QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther};
-    const char letters[3] = {'r', 'w', 'x'};
-    for (int i = 0; i < 9; ++i)
-        text += (p & bits[i]) ? QLatin1Char(letters[i % 3]) : QLatin1Char('-');
-    return text;
-}
-
-QString TfrmFileProperties::SizeText(qint64 bytes)
-{
-    const QLocale german(QLocale::German, QLocale::Germany);
-    return german.toString(bytes) +
-           (bytes == 1 ? QStringLiteral(" Byte") : QStringLiteral(" Bytes"));
-}
-
-QString TfrmFileProperties::DateText(const QDateTime& time)
-{
-    if (!time.isValid())
-        return kUnknown;
-    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-}
-
-TfrmFileProperties::TfrmFileProperties(const QString& fileName, QWidget* parent) : QDialog(parent)
+TfrmFileProperties::TfrmFileProperties(QWidget* parent) : TJexDataDialog(parent)
 {
     setObjectName(QStringLiteral("frmFileProperties"));
     setWindowTitle(QStringLiteral("Eigenschaften"));
@@ -93,29 +49,20 @@ TfrmFileProperties::TfrmFileProperties(const QString& fileName, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-
-    const QFileInfo info(fileName);
-    lblName->setText(info.fileName());
-    lblFolder->setText(QDir::toNativeSeparators(info.absolutePath()));
-    if (!info.exists()) {
-        lblSize->setText(QStringLiteral("Die Datei ist nicht vorhanden."));
-        for (QLabel* label :
-             {lblCreated, lblModified, lblLastRead, lblOwner, lblGroup, lblPermissions})
-            label->setText(kUnknown);
-        return;
-    }
-    lblSize->setText(SizeText(info.size()));
-    lblCreated->setText(DateText(info.birthTime()));
-    lblModified->setText(DateText(info.lastModified()));
-    lblLastRead->setText(DateText(info.lastRead()));
-    lblOwner->setText(info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner());
-    lblGroup->setText(info.group().isEmpty() ? QString::number(info.groupId()) : info.group());
-    lblPermissions->setText(PermissionText(info));
 }
 
-TfrmFileProperties* TfrmFileProperties::CreateDialog(QWidget* parent, const QString& fileName)
+void TfrmFileProperties::SetData(const TFileProperties& data)
 {
-    return new TfrmFileProperties(fileName, parent);
+    m_data = data;
+    lblName->setText(data.Name);
+    lblFolder->setText(data.Folder);
+    lblSize->setText(data.Size);
+    lblCreated->setText(data.Created);
+    lblModified->setText(data.Modified);
+    lblLastRead->setText(data.LastRead);
+    lblOwner->setText(data.Owner);
+    lblGroup->setText(data.Group);
+    lblPermissions->setText(data.Permissions);
 }
 
 bool TfrmFileProperties::ShowWithFileManager(const QString& fileName, int timeoutMs)
@@ -134,20 +81,11 @@ bool TfrmFileProperties::ShowWithFileManager(const QString& fileName, int timeou
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-void TfrmFileProperties::SetShowHook(TShowHook hook)
-{
-    ShowHook() = std::move(hook);
-}
-
 void TfrmFileProperties::ShowFileProperties(QWidget* parent, const QString& fileName)
 {
-    if (ShowHook()) {
-        TfrmFileProperties dialog(fileName, parent);
-        ShowHook()(&dialog);
-        return;
-    }
     if (ShowWithFileManager(fileName))
         return;
-    TfrmFileProperties dialog(fileName, parent);
-    dialog.exec();
+    TfrmFileProperties dialog(parent);
+    TFileProperties data = TFileProperties::Of(fileName);
+    RunDialog(dialog, data);
 }

@@ -32,7 +32,6 @@
 
 namespace {
 bool g_showing = false;
-TExceptionDialog::TShowHook g_showHook;
 
 constexpr int DesignedWidth = 480;
 constexpr int DesignedHeight = 360;
@@ -320,11 +319,6 @@ bool TExceptionDialog::IsShowing()
     return g_showing;
 }
 
-void TExceptionDialog::SetShowHook(TShowHook hook)
-{
-    g_showHook = std::move(hook);
-}
-
 void TExceptionDialog::ShowException(const std::exception* e, const QString& className)
 {
     TExceptionReportData data;
@@ -334,12 +328,7 @@ void TExceptionDialog::ShowException(const std::exception* e, const QString& cla
     data.FocusedControls = FocusedControls();
 
     auto dialog = std::make_unique<TExceptionDialog>(data);
-    if (g_showHook) {
-        dialog->show();
-        g_showHook(dialog.get());
-    } else {
-        dialog->exec();
-    }
+    UserPrompts().ExecDialog(*dialog);
 }
 
 void TExceptionDialog::HandleException(const std::exception* e, const QString& className)

@@ -70,11 +70,6 @@ public:
     static QString CurrentExceptionClassName();
     static bool IsShowing();
 
-    // For tests: when set, ShowException shows the dialog without a modal loop, calls the hook
-    // with it and destroys it when the hook returns.
-    using TShowHook = std::function<void(TExceptionDialog*)>;
-    static void SetShowHook(TShowHook hook);
-
 protected:
     // Adds the stack list, the system block and the control hierarchy to the details.
     virtual void CreateDetailInfo();

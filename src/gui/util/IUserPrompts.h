@@ -10,6 +10,8 @@
 
 // Every message box, input box and file, colour and font dialog of the program goes through
 // this interface, so that tests can answer them from a script and see what was asked.
+class QDialog;
+
 class IUserPrompts
 {
 public:
@@ -33,6 +35,9 @@ public:
     virtual bool SelectColor(QColor& color) = 0;
     virtual bool SelectFont(QFont& font) = 0;
     virtual void Beep() = 0;
+    // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected). The dialog
+    // stays the caller's; see TJexDataDialog for the pattern the program's dialogs follow.
+    virtual int ExecDialog(QDialog& dialog) = 0;
 };
 
 // The process-wide implementation; the Qt one unless another was installed. Main thread only.

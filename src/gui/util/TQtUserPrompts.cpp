@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -155,4 +156,9 @@ bool TQtUserPrompts::SelectFont(QFont& font)
 void TQtUserPrompts::Beep()
 {
     QApplication::beep();
+}
+
+int TQtUserPrompts::ExecDialog(QDialog& dialog)
+{
+    return dialog.exec();
 }

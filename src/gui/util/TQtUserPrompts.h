@@ -24,6 +24,7 @@ public:
     bool SelectColor(QColor& color) override;
     bool SelectFont(QFont& font) override;
     void Beep() override;
+    int ExecDialog(QDialog& dialog) override;
 
     // The box MessageDlg shows, configured but not shown: caption, icon, plain text (a file
     // name with "<" stays text), the button row with its first button as default.

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/uTestFiles.h"
+#include "core/keys/uActionNames.h"
 #include "core/settings/TIniFile.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/TJexApplication.h"
+#include "gui/app/TWindowCommands.h"
 #include "gui/app/TfrmMain.h"
+#include "gui/app/TfrmSplashScreen.h"
 #include "gui/document/TFrmEditor.h"
 #include "util/TScriptedPrompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -20,6 +24,8 @@
 #include <QTimer>
 
 #include <stdexcept>
+
+using namespace ActionName;
 
 namespace {
 bool WriteAll(const QString& fileName, const QByteArray& bytes)
@@ -66,6 +72,13 @@ private slots:
     void close_writesSettings();
     void open_severalFilesInDialogOrder();
     void reload_replacesTextOrAsksForUnnamed();
+    void reload_errorNamesTheCause();
+    void commandRow_menuEnablingAndObservers();
+    void relativeNames_becomeAbsoluteAtEntry();
+    void statusBar_followsActiveDocument();
+    void documentWindow_designSize_data();
+    void documentWindow_designSize();
+    void splash_stepsAsideForStartMessages();
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
@@ -168,13 +181,13 @@ void tst_TfrmMain::newNumbering()
 {
     NoStartDocument();
     auto main = Start();
-    main->actFileNewExecute();
-    main->actFileNewExecute();
-    main->actFileNewExecute();
+    main->RunCommand(actFileNew);
+    main->RunCommand(actFileNew);
+    main->RunCommand(actFileNew);
     QCOMPARE(Captions(*main).first(), QStringLiteral("unbenannt 3"));
     // Numbers follow the count of open windows, so they may repeat after a close.
     main->MdiArea()->subWindowList().first()->close();
-    main->actFileNewExecute();
+    main->RunCommand(actFileNew);
     QCOMPARE(main->Documents().size(), 3);
     QCOMPARE(Captions(*main).count(QStringLiteral("unbenannt 3")), 2);
 }
@@ -188,12 +201,12 @@ void tst_TfrmMain::enablingFollowsDocuments()
     for (const QString& name : names)
         QVERIFY2(!main->FindAction(name)->isEnabled(), qPrintable(name));
 
-    main->actFileNewExecute();
+    main->RunCommand(actFileNew);
     for (const QString& name : names)
         QVERIFY2(main->FindAction(name)->isEnabled(), qPrintable(name));
     QCOMPARE(main->GetSynEditor(), main->Documents().first()->SynEditor);
 
-    main->actFileCloseExecute();
+    main->RunCommand(actFileClose);
     QTRY_COMPARE(main->Documents().size(), 0);
     for (const QString& name : names)
         QVERIFY2(!main->FindAction(name)->isEnabled(), qPrintable(name));
@@ -205,12 +218,12 @@ void tst_TfrmMain::closeAll_stopsAtCancel()
     WriteSettings({{"Editor", "StartWithEditor", "0"}, {"Main", "CloseQuery", "1"}});
     auto main = Start();
     for (int i = 0; i < 3; ++i) {
-        main->actFileNewExecute();
+        main->RunCommand(actFileNew);
         main->GetSynEditor()->SetText(QStringLiteral("Text"));
     }
     // From the last in window order (the oldest) on: No closes "unbenannt 1", Cancel stops.
     m_prompts.MessageAnswers << idNo << idCancel;
-    QVERIFY(!main->actWindowCloseAllExecute());
+    QVERIFY(!main->WindowCommands().actWindowCloseAllExecute());
     QCOMPARE(m_prompts.Messages().size(), 2);
     QVERIFY(m_prompts.Messages()[0].Text.contains(QStringLiteral("unbenannt 1")));
     QVERIFY(m_prompts.Messages()[1].Text.contains(QStringLiteral("unbenannt 2")));
@@ -268,8 +281,8 @@ void tst_TfrmMain::session_savedByExitRestoredAtStart()
     WriteSettings({{"Editor", "StartWithEditor", "0"}, {"Main", "RestoreSession", "1"}});
     {
         auto main = Start({a, gone, b});
-        main->actFileNewExecute(); // unnamed: stored empty, skipped on restore
-        main->actFileExitExecute();
+        main->RunCommand(actFileNew); // unnamed: stored empty, skipped on restore
+        main->RunCommand(actFileExit);
         QVERIFY(!main->isVisible());
     }
     {
@@ -290,7 +303,7 @@ void tst_TfrmMain::session_savedByExitRestoredAtStart()
     QCOMPARE(names, (QStringList{a, b}));
 
     // Closing without Exit keeps the session of the last Exit.
-    main->actFileCloseExecute();
+    main->RunCommand(actFileClose);
     main->close();
     const TIniFile ini(Settings());
     QCOMPARE(ini.ReadInteger(QStringLiteral("Session"), QStringLiteral("Count"), -1), 4);
@@ -360,7 +373,7 @@ void tst_TfrmMain::shortcut_firstEnabledActionWins()
     QCOMPARE(main->Documents().size(), 1);
     QCOMPARE(second, 0);
 
-    main->actFileNew->setEnabled(false);
+    main->FindAction(actFileNew)->setEnabled(false);
     QTest::keyClick(main->GetSynEditor(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(second, 1);
     QCOMPARE(main->Documents().size(), 1);
@@ -381,7 +394,7 @@ void tst_TfrmMain::historyMenu_reopensAndClears()
     QCOMPARE(main->Documents().size(), 2);
     QCOMPARE(main->Documents().first()->FileName(), a);
 
-    main->actFileDeleteHistory->trigger();
+    main->FindAction(actFileDeleteHistory)->trigger();
     QCOMPARE(main->JexFileHistory().HistoryList().Count(), 0);
     for (QAction* action : main->HistoryMenu()->actions())
         QVERIFY(!action->text().contains(QStringLiteral("a&&b")));
@@ -425,7 +438,7 @@ void tst_TfrmMain::commandException_reachesHandler()
     QTest::keyClick(main.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_errors, QStringList{QStringLiteral("Absichtlich")});
     // The program goes on.
-    main->actFileNewExecute();
+    main->RunCommand(actFileNew);
     QCOMPARE(main->Documents().size(), 1);
 }
 
@@ -457,18 +470,18 @@ void tst_TfrmMain::fileFormat_unixSavesLf()
     QVERIFY(WriteAll(a, "eins\r\nzwei\r\n"));
     QVERIFY(WriteAll(u, "drei\n"));
     auto main = Start({a});
-    QVERIFY(main->actFileFormatDOS->isChecked());
-    main->actFileFormatUNIX->trigger();
+    QVERIFY(main->FindAction(actFileFormatDOS)->isChecked());
+    main->FindAction(actFileFormatUNIX)->trigger();
     main->GetSynEditor()->SetModified(true);
-    main->actFileSaveExecute();
+    main->RunCommand(actFileSave);
     QCOMPARE(ReadAll(a), QByteArray("eins\nzwei\n"));
 
     main->OpenCmdLineFile(u);
-    QVERIFY(main->actFileFormatUNIX->isChecked());
-    main->actFileFormatMAC->trigger();
+    QVERIFY(main->FindAction(actFileFormatUNIX)->isChecked());
+    main->FindAction(actFileFormatMAC)->trigger();
     QCOMPARE(ReadAll(u), QByteArray("drei\n")); // the text changes only when saved
     main->MdiArea()->setActiveSubWindow(main->MdiArea()->subWindowList().first());
-    QVERIFY(main->actFileFormatUNIX->isChecked());
+    QVERIFY(main->FindAction(actFileFormatUNIX)->isChecked());
 }
 
 void tst_TfrmMain::handOver_opensFilesWithoutQuotes()
@@ -517,7 +530,7 @@ void tst_TfrmMain::open_severalFilesInDialogOrder()
     }
     auto main = Start();
     m_prompts.OpenFileAnswers << files;
-    main->actFileOpenExecute();
+    main->RunCommand(actFileOpen);
     QCOMPARE(m_prompts.Asked().first().Value,
              QStringLiteral("Alle Dateien (*);;Textdateien (*.txt)"));
     QStringList created;
@@ -537,19 +550,223 @@ void tst_TfrmMain::reload_replacesTextOrAsksForUnnamed()
     auto main = Start({a});
     main->GetSynEditor()->SetText(QStringLiteral("geändert"));
     QVERIFY(WriteAll(a, "von Platte\n"));
-    main->actFileReloadExecute();
+    main->RunCommand(actFileReload);
     QCOMPARE(main->GetSynEditor()->LineText(1), QStringLiteral("von Platte"));
     QCOMPARE(m_prompts.Messages().size(), 0);
 
-    main->actFileNewExecute();
+    main->RunCommand(actFileNew);
     m_prompts.MessageAnswers << idNo;
-    main->actFileReloadExecute();
+    main->RunCommand(actFileReload);
     QCOMPARE(m_prompts.Messages().size(), 1);
     QCOMPARE(m_prompts.Messages().first().Text,
              QStringLiteral("Das aktuelle Dokument wurde noch nicht abgespeichert. \r\n"
                             "Deshalb kann das Dokument nicht erneut geladen werden\r\n"
                             "Wollen Sie das Dokument jetzt speichern?"));
     QCOMPARE(m_prompts.Messages().first().DlgType, mtInformation);
+}
+
+void tst_TfrmMain::reload_errorNamesTheCause()
+{
+    NoStartDocument();
+    const QString a = Path(QStringLiteral("a.txt"));
+    QVERIFY(WriteAll(a, "alt\n"));
+    auto main = Start({a});
+    // A folder now stands where the file was: unreadable also for root.
+    QVERIFY(QFile::remove(a));
+    QVERIFY(QDir().mkpath(a));
+    m_prompts.MessageAnswers << idOK;
+    QVERIFY(main->RunCommand(actFileReload));
+    QCOMPARE(m_prompts.Messages().size(), 1);
+    QCOMPARE(m_prompts.Messages().first().DlgType, mtError);
+    const QStringList lines = m_prompts.Messages().first().Text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(),
+             QStringLiteral("Die Datei \"%1\" konnte nicht erneut geöffnet werden.").arg(a));
+    QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(lines.join('|')));
+    QCOMPARE(main->GetSynEditor()->LineText(1), QStringLiteral("alt"));
+}
+
+void tst_TfrmMain::commandRow_menuEnablingAndObservers()
+{
+    // A new command is one row and one handler: the window makes the action, puts it into
+    // its menu after a separator, enables it by its rule and tells the observers.
+    NoStartDocument();
+    auto main = Start();
+    int runs = 0;
+    TJexCommand row;
+    row.Name = actEditIndent;
+    row.Caption = QStringLiteral("&Einrücken");
+    row.Hint = QStringLiteral("Einrücken|Den Block einrücken");
+    row.Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    row.Menu = QStringLiteral("B&earbeiten/Block");
+    row.Group = 7;
+    row.Enabling = TCommandEnabling::Selection;
+    row.Execute = [&runs] { ++runs; };
+    main->AddCommands({row});
+    QSignalSpy observed(main.get(), &TfrmMain::CommandExecuted);
+
+    QAction* action = main->FindAction(actEditIndent);
+    QVERIFY(action);
+    QCOMPARE(main->Actions().last(), action);
+    QMenu* block = main->Menu(QStringLiteral("B&earbeiten/Block"));
+    QVERIFY(block);
+    QVERIFY(block->actions().contains(action));
+    const QList<QAction*> edit = main->Menu(QStringLiteral("B&earbeiten"))->actions();
+    QCOMPARE(edit.last(), block->menuAction());
+    QVERIFY(edit.at(edit.size() - 2)->isSeparator());
+
+    QVERIFY(!main->RunCommand(actEditIndent)); // no document
+    QVERIFY(!block->menuAction()->isEnabled());
+    main->RunCommand(actFileNew);
+    main->GetSynEditor()->SetText(QStringLiteral("eins zwei"));
+    QVERIFY(!main->RunCommand(actEditIndent)); // nothing selected
+    main->GetSynEditor()->SetBlock({1, 1}, {5, 1});
+    QTRY_VERIFY(action->isEnabled());
+    QVERIFY(block->menuAction()->isEnabled());
+    observed.clear();
+    QVERIFY(main->RunCommand(QStringLiteral("ACTEDITINDENT")));
+    QCOMPARE(runs, 1);
+    QCOMPARE(observed.size(), 1);
+    QCOMPARE(observed.first().at(0).toInt(), -1); // no number in the command table
+    QCOMPARE(observed.first().at(1).toString(), QStringLiteral("actEditIndent"));
+
+    // A command the table numbers is reported with its number; editor commands are not
+    // reported by the window.
+    observed.clear();
+    main->RunCommand(actWindowCascade);
+    main->RunCommand(actEditSelectAll);
+    QCOMPARE(observed.size(), 1);
+    QCOMPARE(observed.first().at(0).toInt(), 1540);
+
+    // A handler that throws is reported and the program goes on.
+    TJexCommand bad;
+    bad.Name = actEditUnindent;
+    bad.Execute = [] { throw std::runtime_error("Kaputt"); };
+    main->AddCommands({bad});
+    QVERIFY(main->RunCommand(actEditUnindent));
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Kaputt")});
+}
+
+void tst_TfrmMain::relativeNames_becomeAbsoluteAtEntry()
+{
+    // Started in "tree" with "sub/a.txt": opening moves the current folder into "sub", and the
+    // save must still reach tree/sub/a.txt, not tree/sub/sub/a.txt.
+    NoStartDocument();
+    const QString tree = Path(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/sub/sub")));
+    const QString a = tree + QStringLiteral("/sub/a.txt");
+    const QString b = tree + QStringLiteral("/sub/b.txt");
+    const QString trap = tree + QStringLiteral("/sub/sub/a.txt");
+    QVERIFY(WriteAll(a, "alpha\n"));
+    QVERIFY(WriteAll(b, "beta\n"));
+    QVERIFY(WriteAll(trap, "nicht anfassen\n"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tree));
+    auto main = Start({QStringLiteral("sub/a.txt"), QStringLiteral("./sub/../sub/b.txt")});
+    QDir::setCurrent(before);
+
+    QStringList names;
+    for (TFrmEditor* editor : main->Documents())
+        names << editor->FileName();
+    names.sort();
+    QCOMPARE(names, (QStringList{a, b}));
+    QCOMPARE(m_prompts.Messages().size(), 0);
+
+    main->MdiArea()->setActiveSubWindow(main->MdiArea()->subWindowList().first());
+    QCOMPARE(main->ActiveEditor()->FileName(), a);
+    main->GetSynEditor()->SetText(QStringLiteral("alpha!"));
+    QVERIFY(QDir::setCurrent(tree + QStringLiteral("/sub")));
+    QVERIFY(main->RunCommand(actFileSave));
+    QDir::setCurrent(before);
+    QVERIFY(ReadAll(a).startsWith("alpha!"));
+    QCOMPARE(ReadAll(trap), QByteArray("nicht anfassen\n"));
+    QVERIFY(main->JexFileHistory().HistoryList().Entries().contains(a));
+    for (const QString& entry : main->JexFileHistory().HistoryList().Entries())
+        QVERIFY2(QDir::isAbsolutePath(entry), qPrintable(entry));
+}
+
+void tst_TfrmMain::statusBar_followsActiveDocument()
+{
+    NoStartDocument();
+    const QString a = Path(QStringLiteral("a.txt"));
+    QVERIFY(WriteAll(a, "eins\nzwei\ndrei\n"));
+    auto main = Start({a});
+    QMdiSubWindow* first = main->MdiArea()->currentSubWindow();
+    main->GetSynEditor()->SetCaretXY({2, 3});
+    main->GetSynEditor()->SetText(QStringLiteral("x"));
+    QTRY_COMPARE(main->StatusPanel(1), QStringLiteral("Geändert"));
+
+    // A new document shows its caret at once, and not the other one's state.
+    main->RunCommand(actFileNew);
+    QCOMPARE(main->StatusPanel(0), QStringLiteral("     1:  1"));
+    QCOMPARE(main->StatusPanel(1), QString());
+    QCOMPARE(main->StatusPanel(2), QStringLiteral("Einfügen"));
+
+    main->MdiArea()->setActiveSubWindow(first);
+    QCOMPARE(main->StatusPanel(1), QStringLiteral("Geändert"));
+    QCOMPARE(main->StatusPanel(4), a);
+    QCOMPARE(main->StatusPanel(0), QString::asprintf("%6d:%3d", main->GetSynEditor()->CaretY(),
+                                                     main->GetSynEditor()->CaretX()));
+
+    // With no document the caret and modified panels are empty.
+    main->Options().CloseQuery = false;
+    QVERIFY(main->WindowCommands().actWindowCloseAllExecute());
+    QTRY_COMPARE(main->Documents().size(), 0);
+    QCOMPARE(main->StatusPanel(0), QString());
+    QCOMPARE(main->StatusPanel(1), QString());
+    QCOMPARE(main->StatusPanel(4), QString());
+}
+
+void tst_TfrmMain::documentWindow_designSize_data()
+{
+    QTest::addColumn<bool>("autoMax");
+    QTest::newRow("default") << false;
+    QTest::newRow("AutoMaxEditor") << true;
+}
+
+void tst_TfrmMain::documentWindow_designSize()
+{
+    QFETCH(bool, autoMax);
+    WriteSettings({{"Editor", "StartWithEditor", "1"},
+                   {"Editor", "AutoMaxEditor", autoMax ? "1" : "0"},
+                   {"Main", "WindowWidth", "1000"},
+                   {"Main", "WindowHeight", "800"}});
+    auto main = Start();
+    main->resize(1000, 800);
+    QMdiSubWindow* window = main->MdiArea()->currentSubWindow();
+    QVERIFY(window);
+    if (autoMax) {
+        QVERIFY(window->isMaximized());
+    } else {
+        QVERIFY(!window->isMaximized());
+        QCOMPARE(window->size(), TfrmMain::DocumentWindowSize);
+    }
+}
+
+void tst_TfrmMain::splash_stepsAsideForStartMessages()
+{
+    // A start message (here: a missing file on the command line) must not open under the
+    // splash window, which stays on top; the splash steps aside before the box shows.
+    NoStartDocument();
+    m_install.reset(); // the real message boxes
+    TfrmSplashScreen splash;
+    QVERIFY(splash.isVisible());
+    bool splashVisibleAtMessage = true;
+    bool sawMessage = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            sawMessage = true;
+            splashVisibleAtMessage = splash.isVisible();
+            box->close();
+        }
+    });
+    poll.start(20);
+    auto main = Start({Path(QStringLiteral("fehlt.txt"))});
+    QTRY_VERIFY(sawMessage);
+    QVERIFY(!splashVisibleAtMessage);
+    QVERIFY(splash.SteppedAside());
+    splash.ShowNextStep(100);
+    QVERIFY(!splash.isVisible());
 }
 
 int main(int argc, char** argv)

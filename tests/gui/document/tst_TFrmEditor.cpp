@@ -2,6 +2,7 @@
 #include "common/uTestFiles.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/TJexApplication.h"
+#include "gui/app/TJexCommand.h"
 #include "gui/document/IEditorHost.h"
 #include "gui/document/TFrmEditor.h"
 #include "util/TScriptedPrompts.h"
@@ -20,10 +21,17 @@ class TFakeHost : public IEditorHost
 public:
     TFakeHost()
     {
-        for (const char* name : {"actFileSave", "actEditRedo", "actEditIndent", "actEditCut"}) {
+        // A few commands with the main window's enabling rules.
+        const std::pair<const char*, TCommandEnabling> rows[] = {
+            {"actFileSave", TCommandEnabling::Savable},
+            {"actEditRedo", TCommandEnabling::CanRedo},
+            {"actEditIndent", TCommandEnabling::Selection},
+            {"actEditCut", TCommandEnabling::Document}};
+        for (const auto& [name, rule] : rows) {
             auto* action = new QAction(QString::fromLatin1(name));
             action->setObjectName(QString::fromLatin1(name));
             Actions << action;
+            Rules << rule;
         }
     }
     ~TFakeHost() override { qDeleteAll(Actions); }
@@ -42,9 +50,25 @@ public:
     QString FileDialogFilter() const override { return QStringLiteral("Alle Dateien (*)"); }
     void ProcessUserCommand(TSynCommandEvent&) override {}
     void OpenDroppedFiles(const QStringList& fileNames) override { Dropped << fileNames; }
+    bool IsActiveDocument(const TFrmEditor* editor) const override
+    {
+        return !Inactive.contains(editor);
+    }
+    void DocumentStateChanged(TFrmEditor* editor) override
+    {
+        for (int i = 0; i < Actions.size(); ++i)
+            Actions[i]->setEnabled(CommandEnabledFor(Rules[i], editor));
+    }
+    void ReportCommand(const char* name, const QVariant& data) override
+    {
+        Reported << QString::fromLatin1(name) + (data.isValid() ? "=" + data.toString() : "");
+    }
 
     QString Panels[5];
     QList<QAction*> Actions;
+    QList<TCommandEnabling> Rules;
+    QList<const TFrmEditor*> Inactive;
+    QStringList Reported;
     TJexAppOptions Options;
     QStringList History;
     QStringList Dropped;
@@ -75,6 +99,7 @@ private slots:
     void closeQuery_data();
     void closeQuery();
     void updateAppActions_followsSelection();
+    void statusPanels_onlyFromActiveDocument();
     void insertText_replacesSelectionAsOneStep();
 
 private:
@@ -314,6 +339,34 @@ void tst_TFrmEditor::updateAppActions_followsSelection()
     // The context menu carries the commands the host has.
     QVERIFY(editor.pumEditor->actions().contains(m_host->FindAction(QStringLiteral("actEditCut"))));
     QVERIFY(editor.pumEditor->actions().contains(indent));
+}
+
+void tst_TFrmEditor::statusPanels_onlyFromActiveDocument()
+{
+    // A document loaded or edited in the background must not overwrite the active one's
+    // panels; on activation it shows all of its state at once.
+    TFrmEditor editor(m_host.get());
+    editor.show();
+    m_host->Inactive << &editor;
+    for (QString& panel : m_host->Panels)
+        panel = QStringLiteral("fremd");
+    editor.SynEditor->SetText(QStringLiteral("eins\nzwei"));
+    editor.SynEditor->SetCaretXY({2, 2});
+    QTest::qWait(10);
+    QCOMPARE(m_host->Panels[0], QStringLiteral("fremd"));
+    QCOMPARE(m_host->Panels[1], QStringLiteral("fremd"));
+
+    m_host->Inactive.clear();
+    editor.Activate();
+    QCOMPARE(m_host->Panels[0], QStringLiteral("     2:  2"));
+    QCOMPARE(m_host->Panels[1], QStringLiteral("Geändert"));
+    QCOMPARE(m_host->Panels[2], QStringLiteral("Einfügen"));
+    QCOMPARE(m_host->Panels[4], QString());
+
+    // Closing reports the Close command to the host's observers.
+    editor.SynEditor->SetModified(false);
+    QVERIFY(editor.close());
+    QCOMPARE(m_host->Reported, QStringList{QStringLiteral("actFileClose")});
 }
 
 void tst_TFrmEditor::insertText_replacesSelectionAsOneStep()

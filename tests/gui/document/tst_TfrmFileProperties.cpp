@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/document/TfrmFileProperties.h"
+#include "util/TScriptedPrompts.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -16,7 +17,7 @@ class tst_TfrmFileProperties : public QObject
 private slots:
     void ShowsTheFileInGerman();
     void MissingFileSaysSo();
-    void ShowHookReceivesTheDialog();
+    void ShowGoesThroughThePrompts();
     void PermissionText_data();
     void PermissionText();
     void SizeText_data();
@@ -41,7 +42,8 @@ void tst_TfrmFileProperties::ShowsTheFileInGerman()
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     }
 
-    std::unique_ptr<TfrmFileProperties> dialog(TfrmFileProperties::CreateDialog(nullptr, name));
+    auto dialog = std::make_unique<TfrmFileProperties>();
+    dialog->SetData(TFileProperties::Of(name));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Eigenschaften"));
     QCOMPARE(dialog->lblName->text(), QStringLiteral("Tom & Jerry.txt"));
     QCOMPARE(dialog->lblFolder->text(), QFileInfo(dir.path()).absoluteFilePath());
@@ -63,22 +65,31 @@ void tst_TfrmFileProperties::ShowsTheFileInGerman()
 void tst_TfrmFileProperties::MissingFileSaysSo()
 {
     QTemporaryDir dir;
-    TfrmFileProperties dialog(dir.filePath(QStringLiteral("gone.txt")));
+    TfrmFileProperties dialog;
+    dialog.SetData(TFileProperties::Of(dir.filePath(QStringLiteral("gone.txt"))));
     QCOMPARE(dialog.lblName->text(), QStringLiteral("gone.txt"));
     QCOMPARE(dialog.lblSize->text(), QStringLiteral("Die Datei ist nicht vorhanden."));
     QCOMPARE(dialog.lblPermissions->text(), QStringLiteral("unbekannt"));
 }
 
-void tst_TfrmFileProperties::ShowHookReceivesTheDialog()
+void tst_TfrmFileProperties::ShowGoesThroughThePrompts()
 {
+    // Without a file manager on the session bus the program's own dialog is shown, through
+    // the prompts, which answer it like a message box.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("a.txt"));
+    TScriptedPrompts prompts;
+    TScriptedPrompts::TInstall install(prompts);
     QStringList shown;
-    TfrmFileProperties::SetShowHook(
-        [&shown](TfrmFileProperties* dialog) { shown << dialog->lblName->text(); });
+    prompts.DialogAnswers << [&shown](QDialog& dialog) {
+        shown << static_cast<TfrmFileProperties&>(dialog).lblName->text();
+        return int(QDialog::Accepted);
+    };
     TfrmFileProperties::ShowFileProperties(nullptr, name);
-    TfrmFileProperties::SetShowHook(nullptr);
     QCOMPARE(shown, QStringList{"a.txt"});
+    QCOMPARE(prompts.Asked().size(), 1);
+    QCOMPARE(prompts.Asked().first().Caption, QStringLiteral("Eigenschaften"));
 }
 
 void tst_TfrmFileProperties::PermissionText_data()
@@ -104,8 +115,8 @@ void tst_TfrmFileProperties::PermissionText()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions(permissions)));
-    QCOMPARE(TfrmFileProperties::PermissionText(QFileInfo(name)), text);
-    QCOMPARE(TfrmFileProperties::PermissionText(QFileInfo(dir.path())).at(0), QLatin1Char('d'));
+    QCOMPARE(TFileProperties::PermissionText(QFileInfo(name)), text);
+    QCOMPARE(TFileProperties::PermissionText(QFileInfo(dir.path())).at(0), QLatin1Char('d'));
     QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
@@ -123,7 +134,7 @@ void tst_TfrmFileProperties::SizeText()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
-    QCOMPARE(TfrmFileProperties::SizeText(bytes), text);
+    QCOMPARE(TFileProperties::SizeText(bytes), text);
 }
 
 QTEST_MAIN(tst_TfrmFileProperties)

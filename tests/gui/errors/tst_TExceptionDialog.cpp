@@ -59,6 +59,16 @@ private slots:
     void secondExceptionGoesToPlainMessage();
 
 private:
+    // Answers the next report dialog: it is shown (without a modal loop), `inspect` sees it,
+    // and it counts as closed with OK.
+    void OnShow(const std::function<void(TExceptionDialog*)>& inspect)
+    {
+        m_prompts.DialogAnswers << [inspect](QDialog& dialog) {
+            dialog.show();
+            inspect(static_cast<TExceptionDialog*>(&dialog));
+            return int(QDialog::Accepted);
+        };
+    }
     // Runs ShowException for a std::runtime_error with `message`; `inspect` sees the dialog
     // once its details exist.
     void ShowAndInspect(const QString& message,
@@ -85,7 +95,7 @@ void tst_TExceptionDialog::cleanup()
 {
     SetUserPrompts(nullptr);
     TJexApplication::SetExceptionHandler(nullptr);
-    TExceptionDialog::SetShowHook(nullptr);
+    m_prompts.DialogAnswers.clear();
     QVERIFY(!TExceptionDialog::IsShowing());
 }
 
@@ -93,7 +103,7 @@ void tst_TExceptionDialog::ShowAndInspect(const QString& message,
                                           const std::function<void(TExceptionDialog*)>& inspect)
 {
     bool shown = false;
-    TExceptionDialog::SetShowHook([&](TExceptionDialog* dialog) {
+    OnShow([&](TExceptionDialog* dialog) {
         shown = true;
         QTRY_VERIFY(dialog->DetailsCreated());
         inspect(dialog);
@@ -169,7 +179,7 @@ void tst_TExceptionDialog::reportShownAndLogged()
     QString caption;
     QString label;
     QString report;
-    TExceptionDialog::SetShowHook([&](TExceptionDialog* dialog) {
+    OnShow([&](TExceptionDialog* dialog) {
         QTRY_VERIFY(dialog->DetailsCreated());
         caption = dialog->windowTitle();
         label = dialog->TextLabel->toPlainText();
@@ -254,7 +264,7 @@ void tst_TExceptionDialog::logNeedsTagAndWritableFile()
         QVERIFY(QDir().mkpath(logName));
 
     bool finished = false;
-    TExceptionDialog::SetShowHook([&](TExceptionDialog* dialog) {
+    OnShow([&](TExceptionDialog* dialog) {
         // The details are built after the dialog appeared, so the tag still counts.
         QVERIFY(!dialog->DetailsCreated());
         dialog->SetTag(tag);
@@ -322,7 +332,7 @@ void tst_TExceptionDialog::secondExceptionGoesToPlainMessage()
 {
     m_prompts.MessageAnswers << idOK;
     int dialogs = 0;
-    TExceptionDialog::SetShowHook([&](TExceptionDialog* dialog) {
+    OnShow([&](TExceptionDialog* dialog) {
         ++dialogs;
         QTRY_VERIFY(dialog->DetailsCreated());
         ThrowFromTimer(std::logic_error("Zweiter Fehler"));
@@ -339,6 +349,7 @@ void tst_TExceptionDialog::secondExceptionGoesToPlainMessage()
     QCOMPARE(asked.Buttons, int(mbOK));
 
     // Once the dialog is closed, the next error gets a dialog again.
+    OnShow([&](TExceptionDialog*) { ++dialogs; });
     ThrowFromTimer(std::runtime_error("Dritter Fehler"));
     QTRY_COMPARE(dialogs, 2);
 }

@@ -3,11 +3,13 @@
 
 #include "gui/util/IUserPrompts.h"
 
+#include <QDialog>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 // Prompts answered from queues, recording every question. Install it for the lifetime of a
@@ -25,6 +27,7 @@ public:
         SaveFile,
         Color,
         Font,
+        Dialog,
     };
 
     struct TAsked
@@ -54,6 +57,9 @@ public:
     QQueue<QString> SaveFileAnswers;             // empty: cancelled
     QQueue<std::optional<QColor>> ColorAnswers;
     QQueue<std::optional<QFont>> FontAnswers;
+    // A dialog is answered by a function that may read and fill the dialog's widgets (or call
+    // its SetData) and returns the result, QDialog::Accepted or QDialog::Rejected.
+    QQueue<std::function<int(QDialog&)>> DialogAnswers;
 
     bool FailOnUnanswered = true;
 
@@ -162,6 +168,18 @@ public:
     }
 
     void Beep() override { ++m_beeps; }
+
+    // Records the dialog's object name as Text and its title as Caption.
+    int ExecDialog(QDialog& dialog) override
+    {
+        m_asked << TAsked{TPromptKind::Dialog, mtCustom, dialog.windowTitle(),
+                          dialog.objectName(), 0,        {}};
+        if (DialogAnswers.isEmpty()) {
+            Unanswered(QStringLiteral("dialog"), dialog.objectName());
+            return QDialog::Rejected;
+        }
+        return DialogAnswers.dequeue()(dialog);
+    }
 
 private:
     void Unanswered(const QString& what, const QString& text)

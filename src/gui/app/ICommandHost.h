@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class QMdiArea;
+class QWidget;
+class TFrmEditor;
+class TJexHistoryList;
+class TSynEdit;
+struct TJexAppOptions;
+
+// What the command classes need from the main window. TfrmMain implements it; the command
+// classes hold a reference and must not outlive it.
+class ICommandHost
+{
+public:
+    virtual ~ICommandHost() = default;
+
+    // The parent of dialogs.
+    virtual QWidget* HostWindow() = 0;
+    virtual QMdiArea* MdiArea() const = 0;
+    // The active document window, or null.
+    virtual TFrmEditor* ActiveEditor() const = 0;
+    virtual TSynEdit* GetSynEditor() const = 0;
+    // The document windows, the active one first, then in the order of last activation.
+    virtual QList<TFrmEditor*> Documents() const = 0;
+    virtual TFrmEditor* CreateMDIChild(const QString& name, bool isNew) = 0;
+    virtual bool IsDocumentUnsaved(const QString& reason) = 0;
+    virtual QAction* FindAction(const QString& name) const = 0;
+    virtual const TJexAppOptions& AppOptions() const = 0;
+    virtual TJexHistoryList& JexFileHistory() = 0;
+    virtual QString FileDialogFilter() const = 0;
+    virtual void SetActiveFileFormat() = 0;
+    virtual void SaveSession() = 0;
+    // Closes the main window (its close questions may keep it open).
+    virtual void CloseMainWindow() = 0;
+    // Tells the observers of commands that the named command ran, with its data (a file
+    // name, for example).
+    virtual void ReportCommand(const char* name, const QVariant& data = QVariant()) = 0;
+};
