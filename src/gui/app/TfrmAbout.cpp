@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/TfrmAbout.h"
 
+#include "gui/util/IUserPrompts.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -101,5 +103,5 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 void TfrmAbout::ShowAbout(QWidget* parent)
 {
     TfrmAbout dialog(parent);
-    dialog.exec();
+    UserPrompts().ExecDialog(dialog);
 }
