@@ -2,6 +2,7 @@
 #include "core/settings/uJexSettings.h"
 
 #include "core/settings/TIniFile.h"
+#include "core/settings/uJexIniTools.h"
 #include "core/util/uJexTools.h"
 
 #include <QDir>
