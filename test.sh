@@ -6,6 +6,9 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 
+# The folders include each other only in the allowed directions (table in the script).
+scripts/check-includes.sh
+
 build_dir=${JEX_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJEX_BUILD_TESTS=ON
 cmake --build "$build_dir" -j "$(nproc)"

@@ -65,4 +65,50 @@ void BM_SaveEditorOptions(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveEditorOptions);
+
+// A numbered list of the given length: the keystrokes of section Editor_Keystrokes and the
+// files of section Session, as a long-lived configuration can hold them.
+QString MakeNumberedListFile(const QTemporaryDir& dir, int entries)
+{
+    const QString name = dir.filePath(QStringLiteral("numbered.ini"));
+    QFile f(name);
+    f.open(QIODevice::WriteOnly);
+    QByteArray text = QByteArrayLiteral("[Editor_Keystrokes]\n");
+    text += "Count=" + QByteArray::number(entries) + '\n';
+    for (int i = 0; i < entries; ++i)
+        text += QByteArray::number(i) + '=' + QByteArray::number(i % 500) + ';' +
+                QByteArray::number(0x2000 + i) + ";0\n";
+    text += "[Session]\nCount=" + QByteArray::number(entries) + '\n';
+    for (int i = 0; i < entries; ++i)
+        text += QByteArray::number(i) + "=/home/user/src/file" + QByteArray::number(i) + ".cpp\n";
+    f.write(text);
+    return name;
+}
+
+void BM_LoadNumberedLists(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString name = MakeNumberedListFile(dir, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const TIniFile ini(name);
+        TSynEditorOptionsContainer options;
+        LoadOptionsSettings(ini, QStringLiteral("Editor"), options);
+        benchmark::DoNotOptimize(options.Keystrokes.Count() + LoadSession(ini).size());
+    }
+}
+BENCHMARK(BM_LoadNumberedLists)->Arg(1000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSession(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < state.range(0); ++i)
+        files << QStringLiteral("/home/user/src/file%1.cpp").arg(i);
+    for (auto _ : state) {
+        TIniFile ini(dir.filePath(QStringLiteral("session.ini")));
+        SaveSession(ini, files);
+        benchmark::DoNotOptimize(ini.IsModified());
+    }
+}
+BENCHMARK(BM_SaveSession)->Arg(40000)->Unit(benchmark::kMillisecond);
 } // namespace

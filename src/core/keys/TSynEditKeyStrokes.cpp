@@ -4,6 +4,9 @@
 #include "core/keys/uEditorCommands.h"
 #include "core/keys/uShortCuts.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <iterator>
 
 namespace {
@@ -76,28 +79,36 @@ constexpr TDefaultKey kDefaultKeys[] = {
     {ecRedo, 'Z', scCtrl | scShift},
 };
 
-QString DuplicateMessage(quint16 shortCut, quint16 shortCut2)
+QString DuplicateMessage(quint16 shortCut, quint16 shortCut2, bool firstKeyTaken)
 {
     QString keys = ShortCutToText(shortCut);
-    if (shortCut2 != 0)
+    if (shortCut2 != 0 && !firstKeyTaken)
         keys += QLatin1Char(' ') + ShortCutToText(shortCut2);
     return QStringLiteral("Die Tastenkombination \"%1\" ist bereits zugeordnet.").arg(keys);
 }
 
 } // namespace
 
-ESynKeyError::ESynKeyError(quint16 shortCut, quint16 shortCut2)
-    : std::runtime_error(DuplicateMessage(shortCut, shortCut2).toStdString()),
-      m_message(DuplicateMessage(shortCut, shortCut2)), m_shortCut(shortCut), m_shortCut2(shortCut2)
+ESynKeyError::ESynKeyError(quint16 shortCut, quint16 shortCut2, bool firstKeyTaken)
+    : std::runtime_error(DuplicateMessage(shortCut, shortCut2, firstKeyTaken).toStdString()),
+      m_message(DuplicateMessage(shortCut, shortCut2, firstKeyTaken)), m_shortCut(shortCut),
+      m_shortCut2(shortCut2)
 {}
 
 void TSynEditKeyStrokes::CheckFree(quint16 shortCut, quint16 shortCut2, int self) const
 {
     if (shortCut == 0)
         return;
-    const int found = FindShortcut2(shortCut, shortCut2);
-    if (found != -1 && found != self)
-        throw ESynKeyError(shortCut, shortCut2);
+    for (int i = 0; i < Count(); ++i) {
+        const TSynEditKeyStroke& k = m_items[i];
+        if (i == self || k.ShortCut != shortCut)
+            continue;
+        if (k.ShortCut2 == shortCut2)
+            throw ESynKeyError(shortCut, shortCut2);
+        // One of the two is a single key, the other a sequence starting with it.
+        if (k.ShortCut2 == 0 || shortCut2 == 0)
+            throw ESynKeyError(shortCut, shortCut2, true);
+    }
 }
 
 int TSynEditKeyStrokes::Add(quint16 command, quint16 shortCut, quint16 shortCut2)
@@ -105,6 +116,46 @@ int TSynEditKeyStrokes::Add(quint16 command, quint16 shortCut, quint16 shortCut2
     CheckFree(shortCut, shortCut2, -1);
     m_items.append(TSynEditKeyStroke{command, shortCut, shortCut2});
     return Count() - 1;
+}
+
+int TSynEditKeyStrokes::AddFree(const QList<TSynEditKeyStroke>& keystrokes)
+{
+    // First key -> whether it is bound as a single key; and every bound sequence.
+    QHash<quint16, bool> firstKeys;
+    QSet<quint32> sequences;
+    const auto pair = [](quint16 a, quint16 b) { return (quint32(a) << 16) | b; };
+    for (const TSynEditKeyStroke& k : std::as_const(m_items)) {
+        if (k.ShortCut == 0)
+            continue;
+        if (k.ShortCut2 == 0)
+            firstKeys.insert(k.ShortCut, true);
+        else {
+            if (!firstKeys.contains(k.ShortCut))
+                firstKeys.insert(k.ShortCut, false);
+            sequences.insert(pair(k.ShortCut, k.ShortCut2));
+        }
+    }
+    int added = 0;
+    for (const TSynEditKeyStroke& k : keystrokes) {
+        if (k.ShortCut != 0) {
+            const auto it = firstKeys.constFind(k.ShortCut);
+            if (k.ShortCut2 == 0) {
+                if (it != firstKeys.cend())
+                    continue; // bound alone or as the start of a sequence
+                firstKeys.insert(k.ShortCut, true);
+            } else {
+                if (it != firstKeys.cend() &&
+                    (it.value() || sequences.contains(pair(k.ShortCut, k.ShortCut2))))
+                    continue;
+                if (it == firstKeys.cend())
+                    firstKeys.insert(k.ShortCut, false);
+                sequences.insert(pair(k.ShortCut, k.ShortCut2));
+            }
+        }
+        m_items.append(k);
+        ++added;
+    }
+    return added;
 }
 
 void TSynEditKeyStrokes::SetShortCuts(int index, quint16 shortCut, quint16 shortCut2)
@@ -141,7 +192,11 @@ int TSynEditKeyStrokes::FindCommand(int command) const
 
 int TSynEditKeyStrokes::FindShortcut(quint16 shortCut) const
 {
-    return FindShortcut2(shortCut, 0);
+    for (int i = 0; i < Count(); ++i) {
+        if (m_items[i].ShortCut == shortCut)
+            return i;
+    }
+    return -1;
 }
 
 int TSynEditKeyStrokes::FindShortcut2(quint16 shortCut, quint16 shortCut2) const

@@ -2,8 +2,8 @@
 #include "core/settings/THistoryList.h"
 
 #include "core/settings/TIniFile.h"
+#include "core/settings/uJexIniTools.h"
 #include "core/util/uJexTools.h"
-
 
 namespace {
 
@@ -47,7 +47,8 @@ QStringList THistoryList::Entries() const
 int THistoryList::IndexOf(const QString& text) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (m_entries[i].Text.compare(text, Qt::CaseInsensitive) == 0)
+        if (m_entries[i].Text.compare(text, m_caseSensitive ? Qt::CaseSensitive
+                                                            : Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

@@ -20,7 +20,8 @@ class TIniFile;
 // OnChanged fires, keeps the first FixedItemCount() items of its menu for itself, and passes the
 // caption of a chosen item to AutoItemClick().
 //
-// Entries compare ignoring letter case; an entry keeps the spelling it was added with.
+// Entries compare ignoring letter case unless CaseSensitive() is set (file names on a
+// case-sensitive file system); an entry keeps the spelling it was added with.
 class THistoryList
 {
 public:
@@ -45,10 +46,10 @@ public:
     const QString& Strings(int index) const { return m_entries.at(index).Text; }
     const QVariant& Objects(int index) const { return m_entries.at(index).Object; }
     QStringList Entries() const;
-    // The index of the entry equal to the text ignoring case, or -1.
+    // The index of the entry equal to the text (ignoring case unless CaseSensitive()), or -1.
     int IndexOf(const QString& text) const;
 
-    // The most-recently-used rule: an equal entry (ignoring case) is removed first; the text
+    // The most-recently-used rule: an equal entry (IndexOf) is removed first; the text
     // then goes to the front (to the end with ReverseAddOrder), and the entry at the other end
     // falls out when the list is longer than MaxLength(). An empty text is not added (it could
     // neither be shown nor stored); the result says whether the text was added.
@@ -72,6 +73,8 @@ public:
     void SetEnabled(bool value);
     bool ShowHotKeyNumber() const { return m_showHotKeyNumber; }
     void SetShowHotKeyNumber(bool value);
+    bool CaseSensitive() const { return m_caseSensitive; }
+    void SetCaseSensitive(bool value) { m_caseSensitive = value; }
     bool ReverseAddOrder() const { return m_reverseAddOrder; }
     void SetReverseAddOrder(bool value) { m_reverseAddOrder = value; }
     // Kept for settings that name it; there is no registry, the list is always stored in the
@@ -125,6 +128,7 @@ private:
     bool m_enabled = true;
     bool m_showHotKeyNumber = true;
     bool m_reverseAddOrder = false;
+    bool m_caseSensitive = false;
     bool m_useRegistry = true;
     bool m_clearIniSection = false;
 };

@@ -12,7 +12,7 @@
 
 TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName)
 {
-    m_sections.push_back(Section{QString(), false, {}});
+    m_sections.push_back(Section::Unnamed());
     QFile file(fileName);
     if (!file.exists())
         return;
@@ -33,7 +33,7 @@ void TIniFile::Parse(const QString& text)
 {
     m_indexValid = false;
     m_sections.clear();
-    m_sections.push_back(Section{QString(), false, {}});
+    m_sections.push_back(Section::Unnamed());
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         QString raw = lines.at(i);
@@ -43,8 +43,12 @@ void TIniFile::Parse(const QString& text)
         if (i == lines.size() - 1 && raw.isEmpty())
             break;
         const QString trimmed = raw.trimmed();
-        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-            m_sections.push_back(Section{trimmed.mid(1, trimmed.size() - 2).trimmed(), true, {}});
+        // The name ends at the first "]"; what follows (a comment) stays in the header line.
+        const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+        if (trimmed.startsWith(QLatin1Char('[')) && close > 0) {
+            Section section = Section::Named(trimmed.mid(1, close - 1).trimmed());
+            section.HeaderRaw = raw;
+            m_sections.push_back(std::move(section));
             continue;
         }
         Line line;
@@ -66,7 +70,9 @@ QString TIniFile::Serialize() const
     QString out;
     for (const Section& s : m_sections) {
         if (s.HasHeader)
-            out += QLatin1Char('[') + s.Name + QStringLiteral("]\n");
+            out += (s.HeaderRaw.isEmpty() ? QLatin1Char('[') + s.Name + QLatin1Char(']')
+                                          : s.HeaderRaw) +
+                   QLatin1Char('\n');
         for (const Line& l : s.Lines)
             out += (l.IsEntry ? l.Key + QLatin1Char('=') + l.Value : l.Raw) + QLatin1Char('\n');
     }
@@ -94,16 +100,31 @@ TIniFile::Section* TIniFile::FindSection(const QString& name)
     return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
+qsizetype TIniFile::EntryIndex(const Section& s, const QString& key)
+{
+    if (!s.KeyIndexValid) {
+        s.KeyIndex.clear();
+        s.KeyIndex.reserve(qsizetype(s.Lines.size()));
+        // Of two entries with the same key, the first one answers.
+        for (size_t i = 0; i < s.Lines.size(); ++i)
+            if (s.Lines[i].IsEntry) {
+                const QString folded = s.Lines[i].Key.toCaseFolded();
+                if (!s.KeyIndex.contains(folded))
+                    s.KeyIndex.insert(folded, i);
+            }
+        s.KeyIndexValid = true;
+    }
+    const auto it = s.KeyIndex.constFind(key.trimmed().toCaseFolded());
+    return it == s.KeyIndex.cend() ? -1 : qsizetype(it.value());
+}
+
 const TIniFile::Line* TIniFile::FindEntry(const QString& section, const QString& key) const
 {
     const Section* s = FindSection(section);
     if (!s)
         return nullptr;
-    const QString k = key.trimmed();
-    for (const Line& l : s->Lines)
-        if (l.IsEntry && l.Key.compare(k, Qt::CaseInsensitive) == 0)
-            return &l;
-    return nullptr;
+    const qsizetype i = EntryIndex(*s, key);
+    return i < 0 ? nullptr : &s->Lines[size_t(i)];
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
@@ -144,23 +165,27 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
                                last.Lines.back().Raw.trimmed().isEmpty();
         if ((last.HasHeader || !last.Lines.empty()) && !endsBlank)
             last.Lines.push_back(Line{QString(), QString(), QString(), false});
-        m_sections.push_back(Section{secName, true, {}});
+        m_sections.push_back(Section::Named(secName));
         m_indexValid = false;
         s = &m_sections.back();
     }
-    for (Line& l : s->Lines) {
-        if (l.IsEntry && l.Key.compare(k, Qt::CaseInsensitive) == 0) {
-            if (l.Value != v) {
-                l.Value = v;
-                m_modified = true;
-            }
-            return;
+    const qsizetype existing = EntryIndex(*s, k);
+    if (existing >= 0) {
+        Line& l = s->Lines[size_t(existing)];
+        if (l.Value != v) {
+            l.Value = v;
+            m_modified = true;
         }
+        return;
     }
     // New keys go after the section's last entry, before trailing blank lines.
     auto pos = s->Lines.end();
     while (pos != s->Lines.begin() && !(pos - 1)->IsEntry && (pos - 1)->Raw.trimmed().isEmpty())
         --pos;
+    if (pos == s->Lines.end())
+        s->KeyIndex.insert(k.toCaseFolded(), s->Lines.size());
+    else
+        s->KeyIndexValid = false; // the lines after it move
     s->Lines.insert(pos, Line{QString(), k, v, true});
     m_modified = true;
 }
@@ -233,13 +258,12 @@ void TIniFile::DeleteKey(const QString& section, const QString& key)
     Section* s = FindSection(section.trimmed());
     if (!s)
         return;
-    const QString k = key.trimmed();
-    for (auto it = s->Lines.begin(); it != s->Lines.end(); ++it)
-        if (it->IsEntry && it->Key.compare(k, Qt::CaseInsensitive) == 0) {
-            s->Lines.erase(it);
-            m_modified = true;
-            return;
-        }
+    const qsizetype i = EntryIndex(*s, key);
+    if (i < 0)
+        return;
+    s->Lines.erase(s->Lines.begin() + i);
+    s->KeyIndexValid = false;
+    m_modified = true;
 }
 
 bool TIniFile::UpdateFile()

@@ -70,6 +70,24 @@ private:
         QString Name;
         bool HasHeader = true; // false for the lines before the first section header
         std::vector<Line> Lines;
+        QString HeaderRaw; // the header line as read; empty for a section this object added
+        // Case-folded key -> index in Lines of its first entry; rebuilt when lines move.
+        mutable QHash<QString, size_t> KeyIndex;
+        mutable bool KeyIndexValid = false;
+
+        static Section Named(const QString& name)
+        {
+            Section s;
+            s.Name = name;
+            return s;
+        }
+        // The lines before the first section header.
+        static Section Unnamed()
+        {
+            Section s;
+            s.HasHeader = false;
+            return s;
+        }
     };
 
     void Parse(const QString& text);
@@ -77,12 +95,16 @@ private:
     const Section* FindSection(const QString& name) const;
     Section* FindSection(const QString& name);
     const Line* FindEntry(const QString& section, const QString& key) const;
+    // The index in s.Lines of the entry with the (trimmed) key, or -1.
+    static qsizetype EntryIndex(const Section& s, const QString& key);
 
     QString m_fileName;
     QString m_readError;
     QString m_errorString;
     std::vector<Section> m_sections;
     // Case-folded section name -> index of its first section; rebuilt after sections change.
+    // The sections' key indexes are built on a section's first look-up, so that reading a
+    // section of n keys costs n look-ups of constant time.
     mutable QHash<QString, size_t> m_index;
     mutable bool m_indexValid = false;
     bool m_modified = false;

@@ -11,6 +11,7 @@ void TJexHistoryList::ConfigureAsFileHistory()
     SetUseRegistry(false);
     SetIniSection(QStringLiteral("History"));
     SetClearIniSection(false);
+    m_list.SetCaseSensitive(true);
 }
 
 void TJexHistoryList::ConfigureAsToolsList()
@@ -21,6 +22,7 @@ void TJexHistoryList::ConfigureAsToolsList()
     SetUseRegistry(false);
     SetIniSection(QStringLiteral("Tools"));
     SetClearIniSection(true);
+    m_list.SetCaseSensitive(false);
 }
 
 void TJexHistoryList::RemoveAll()

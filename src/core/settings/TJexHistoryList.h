@@ -21,10 +21,11 @@ public:
     TJexHistoryList& operator=(const TJexHistoryList&) = delete;
 
     // The settings of the program's two lists; IniFileName is left to the caller.
-    // File history: 15 entries, hot-key numbers, newest first, section "History", section kept.
+    // File history: 15 entries, hot-key numbers, newest first, section "History", section kept,
+    // file names compared with case.
     void ConfigureAsFileHistory();
     // Tools list: 15 entries, no hot-key numbers, newest last, section "Tools", section erased
-    // before it is written.
+    // before it is written, names compared ignoring case.
     void ConfigureAsToolsList();
 
     THistoryList& HistoryList() { return m_list; }

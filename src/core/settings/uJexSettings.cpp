@@ -2,6 +2,7 @@
 #include "core/settings/uJexSettings.h"
 
 #include "core/settings/TIniFile.h"
+#include "core/settings/uJexIniTools.h"
 #include "core/util/uJexTools.h"
 
 #include <QDir>
@@ -13,84 +14,29 @@ const QString kEditor = QStringLiteral("Editor");
 const QString kSearchReplace = QStringLiteral("SearchReplace");
 const QString kSession = QStringLiteral("Session");
 
-// Reads an integer into `value` when the stored one is a number within [min, max].
-void ReadInt(const TIniFile& ini, const QString& section, const QString& key, int& value, int min,
-             int max)
+using K = TJexSettingKind;
+using TAppRow = TJexSettingRow<TJexAppOptions>;
+using TSearchRow = TJexSettingRow<TJexSearchSettings>;
+using TEditorRow = TJexSettingRow<TSynEditorOptionsContainer>;
+
+// A member of the record, for the rows: JEX_MEMBER(R, EditorOptions.FileFormat).
+#define JEX_MEMBER(R, member) (+[](R & r) -> auto& { return r.member; })
+
+TJexSetProperties StorageOptionsProperty(TJexAppOptions& o)
 {
-    const int v = ini.ReadInteger(section, key, value);
-    if (v >= min && v <= max)
-        value = v;
+    TJexSetProperties props;
+    props.Add(QStringLiteral("StorageOptions"), FormPlacementOptionsType(), o.StorageOptions);
+    return props;
 }
 
-void ReadBool(const TIniFile& ini, const QString& section, const QString& key, bool& value)
+// A caret member as a number.
+template <TSynEditCaretType TSynEditorOptionsContainer::*Member>
+TJexEnumField<TSynEditorOptionsContainer> CaretField()
 {
-    value = ini.ReadBool(section, key, value);
-}
-
-void ReadColor(const TIniFile& ini, const QString& section, const QString& key, TColor& value)
-{
-    value = ini.ReadInteger(section, key, value);
-}
-
-void ReadString(const TIniFile& ini, const QString& section, const QString& key, QString& value)
-{
-    value = ini.ReadString(section, key, value);
-}
-
-// Reads one set property; a wrong member name becomes a message and leaves the set unchanged.
-void ReadSet(const TIniFile& ini, const QString& section, const QString& key,
-             const TJexSetProperties& props, const QString& property, QStringList& errors)
-{
-    try {
-        IniReadSet(&ini, section, key, &props, property);
-    } catch (const EJexSetError& e) {
-        errors << QStringLiteral("%1: [%2] %3: %4").arg(ini.FileName(), section, key, e.Message());
-    }
-}
-
-void ReadFont(const TIniFile& ini, const QString& section, const QString& prefix,
-              TJexFontSettings& font)
-{
-    font.Name = FillEmptyDefault(
-        ini.ReadString(section, prefix + QStringLiteral("Name"), font.Name), font.Name);
-    ReadInt(ini, section, prefix + QStringLiteral("Size"), font.Size, 1, 1000);
-    ReadColor(ini, section, prefix + QStringLiteral("Color"), font.Color);
-    int style = GetFontStyleFromInt(font);
-    ReadInt(ini, section, prefix + QStringLiteral("Style"), style, 0, 15);
-    SetFontStyleFromInt(font, style);
-}
-
-void WriteFont(TIniFile& ini, const QString& section, const QString& prefix,
-               const TJexFontSettings& font)
-{
-    ini.WriteString(section, prefix + QStringLiteral("Name"), font.Name);
-    ini.WriteInteger(section, prefix + QStringLiteral("Size"), font.Size);
-    ini.WriteInteger(section, prefix + QStringLiteral("Color"), font.Color);
-    ini.WriteInteger(section, prefix + QStringLiteral("Style"), GetFontStyleFromInt(font));
-}
-
-TSynEditCaretType ReadCaret(const TIniFile& ini, const QString& section, const QString& key,
-                            TSynEditCaretType current)
-{
-    int v = current;
-    ReadInt(ini, section, key, v, ctVerticalLine, ctBlock);
-    return static_cast<TSynEditCaretType>(v);
-}
-
-QStringList HistoryLines(const QString& text)
-{
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QString JoinLines(const QStringList& lines)
-{
-    QString text;
-    for (const QString& l : lines)
-        text += l + QStringLiteral("\r\n");
-    return text;
+    return {[](const TSynEditorOptionsContainer& c) { return int(c.*Member); },
+            [](TSynEditorOptionsContainer& c, int v) {
+                c.*Member = static_cast<TSynEditCaretType>(v);
+            }};
 }
 
 void LoadKeystrokes(const TIniFile& ini, const QString& section, TSynEditKeyStrokes& keys)
@@ -100,6 +46,8 @@ void LoadKeystrokes(const TIniFile& ini, const QString& section, TSynEditKeyStro
         return;
     keys.Clear();
     const int last = IniLastNumberedKey(&ini, section, QString(), count);
+    QList<TSynEditKeyStroke> entries;
+    entries.reserve(last + 1);
     for (int i = 0; i <= last; ++i) {
         const QString value = ini.ReadString(section, QString::number(i), QStringLiteral("-1"));
         const int semi = value.indexOf(QLatin1Char(';'));
@@ -121,15 +69,137 @@ void LoadKeystrokes(const TIniFile& ini, const QString& section, TSynEditKeyStro
             shortCut = 0;
         if (shortCut2 < 0 || shortCut2 > 0xFFFF)
             shortCut2 = 0;
-        try {
-            keys.Add(static_cast<quint16>(command), static_cast<quint16>(shortCut),
-                     static_cast<quint16>(shortCut2));
-        } catch (const ESynKeyError&) {
-            // A key bound twice in the file: the first binding stands.
-        }
+        entries.append({static_cast<quint16>(command), static_cast<quint16>(shortCut),
+                        static_cast<quint16>(shortCut2)});
     }
+    // A key bound twice in the file: the first binding stands.
+    keys.AddFree(entries);
 }
 } // namespace
+
+std::span<const TJexSettingRow<TJexAppOptions>> AppOptionRows()
+{
+    using R = TJexAppOptions;
+    static const TAppRow rows[] = {
+        {kEditor, QStringLiteral("FileFormat"), K::Int, JEX_MEMBER(R, EditorOptions.FileFormat), 0,
+         2},
+        {kEditor, QStringLiteral("AutoMaxEditor"), K::Bool,
+         JEX_MEMBER(R, EditorOptions.AutoMaxEditor)},
+        {kEditor, QStringLiteral("StartWithEditor"), K::Bool,
+         JEX_MEMBER(R, EditorOptions.StartWithEditor)},
+        {kEditor, QStringLiteral("AutoAssignHighlighter"), K::Bool,
+         JEX_MEMBER(R, EditorOptions.AutoAssignHighlighter)},
+        {kEditor, QStringLiteral("AssignHighlighterAfterSave"), K::Bool,
+         JEX_MEMBER(R, EditorOptions.AssignHighlighterAfterSave)},
+        {kEditor, QStringLiteral("BracketMatching"), K::Bool,
+         JEX_MEMBER(R, EditorOptions.BracketMatching)},
+        {kEditor, QStringLiteral("BMForeground"), K::Color,
+         JEX_MEMBER(R, EditorOptions.BMForeground)},
+        {kEditor, QStringLiteral("BMBackground"), K::Color,
+         JEX_MEMBER(R, EditorOptions.BMBackground)},
+        {kEditor, QStringLiteral("UseHTMLMultiSyn"), K::Bool,
+         JEX_MEMBER(R, EditorOptions.UseHTMLMultiSyn)},
+        {kEditor, QStringLiteral("MultiSynScriptLanguage"), K::String,
+         JEX_MEMBER(R, EditorOptions.MultiSynScriptLanguage)},
+        {kEditor, QStringLiteral("RegexModifierStr"), K::String,
+         JEX_MEMBER(R, EditorOptions.RegexModifierStr)},
+        {kEditor, QStringLiteral("ActiveLineColor"), K::Color,
+         JEX_MEMBER(R, EditorOptions.ActiveLineColor)},
+        {kEditor, QStringLiteral("UserDictionary"), K::NonBlank, JEX_MEMBER(R, UserDictionary), 0,
+         0, TJexBlankRule::FreshDefault},
+        {kEditor, QStringLiteral("DictionaryName"), K::String, JEX_MEMBER(R, DictionaryName)},
+        {kEditor, QStringLiteral("CheckAttributes"), K::String, JEX_MEMBER(R, CheckAttributes)},
+        {kMain, QStringLiteral("RecentDocs"), K::Bool, JEX_MEMBER(R, RecentDocs)},
+        {kMain, QStringLiteral("RestoreSession"), K::Bool, JEX_MEMBER(R, RestoreSession)},
+        {kMain, QStringLiteral("CloseQuery"), K::Bool, JEX_MEMBER(R, CloseQuery)},
+        {kMain, QStringLiteral("StorageOptions"), K::Set, &StorageOptionsProperty},
+        {kMain, QStringLiteral("EntryInSendTo"), K::Bool, JEX_MEMBER(R, EntryInSendTo)},
+        {kMain, QStringLiteral("OneInstance"), K::Bool, JEX_MEMBER(R, OneInstance)},
+        {kSearchReplace, QStringLiteral("SearchHistoryCount"), K::Int,
+         JEX_MEMBER(R, SearchHistoryCount), 0, 1000},
+    };
+    return rows;
+}
+
+std::span<const TJexSettingRow<TJexSearchSettings>> SearchSettingRows()
+{
+    using R = TJexSearchSettings;
+    const auto sets = +[](R& r) { return r.SetProperties(); };
+    static const TSearchRow rows[] = {
+        {kSearchReplace, QStringLiteral("SearchOptions"), K::Set, sets},
+        {kSearchReplace, QStringLiteral("ReplaceOptions"), K::Set, sets},
+        {kSearchReplace, QStringLiteral("Search"), K::Lines, JEX_MEMBER(R, SearchHistory)},
+        {kSearchReplace, QStringLiteral("Replace"), K::Lines, JEX_MEMBER(R, ReplaceHistory)},
+    };
+    return rows;
+}
+
+std::span<const TJexSettingRow<TSynEditorOptionsContainer>> EditorOptionRows()
+{
+    using R = TSynEditorOptionsContainer;
+    static const TEditorRow rows[] = {
+        {{}, QStringLiteral("HideSelection"), K::Bool, JEX_MEMBER(R, HideSelection)},
+        {{}, QStringLiteral("WantTabs"), K::Bool, JEX_MEMBER(R, WantTabs)},
+        {{}, QStringLiteral("MaxUndo"), K::Int, JEX_MEMBER(R, MaxUndo), 0, 1 << 24},
+        {{},
+         QStringLiteral("ExtraLineSpacing"),
+         K::Int,
+         JEX_MEMBER(R, ExtraLineSpacing),
+         -100,
+         100},
+        {{}, QStringLiteral("TabWidth"), K::Int, JEX_MEMBER(R, TabWidth), 1, 256},
+        {{}, QStringLiteral("MaxLineWidth"), K::Int, JEX_MEMBER(R, MaxScrollWidth), 1, 1 << 24},
+        {{}, QStringLiteral("RightEdge"), K::Int, JEX_MEMBER(R, RightEdge), 0, 1 << 16},
+        {{}, QStringLiteral("SelectedColorFG"), K::Color, JEX_MEMBER(R, SelectedColorFG)},
+        {{}, QStringLiteral("SelectedColorBG"), K::Color, JEX_MEMBER(R, SelectedColorBG)},
+        {{}, QStringLiteral("RightEdgeColor"), K::Color, JEX_MEMBER(R, RightEdgeColor)},
+        {{}, QStringLiteral("Font"), K::Font, JEX_MEMBER(R, Font)},
+        {{}, QStringLiteral("BookmarkKeys"), K::Bool, JEX_MEMBER(R, BookMarkOptions.EnableKeys)},
+        {{},
+         QStringLiteral("BookmarksVisible"),
+         K::Bool,
+         JEX_MEMBER(R, BookMarkOptions.GlyphsVisible)},
+        {{},
+         QStringLiteral("OverwriteCaret"),
+         K::Int,
+         CaretField<&R::OverwriteCaret>(),
+         ctVerticalLine,
+         ctBlock},
+        {{},
+         QStringLiteral("InsertCaret"),
+         K::Int,
+         CaretField<&R::InsertCaret>(),
+         ctVerticalLine,
+         ctBlock},
+        {{}, QStringLiteral("Color"), K::Color, JEX_MEMBER(R, Color)},
+        {{}, QStringLiteral("GutterAutoSize"), K::Bool, JEX_MEMBER(R, Gutter.AutoSize)},
+        {{}, QStringLiteral("GutterColor"), K::Color, JEX_MEMBER(R, Gutter.Color)},
+        {{}, QStringLiteral("GutterLeadingZeros"), K::Bool, JEX_MEMBER(R, Gutter.LeadingZeros)},
+        {{},
+         QStringLiteral("GutterShowLineNumbers"),
+         K::Bool,
+         JEX_MEMBER(R, Gutter.ShowLineNumbers)},
+        {{}, QStringLiteral("ShowGutter"), K::Bool, JEX_MEMBER(R, Gutter.Visible)},
+        {{}, QStringLiteral("GutterZeroStart"), K::Bool, JEX_MEMBER(R, Gutter.ZeroStart)},
+        {{}, QStringLiteral("GutterFont"), K::Font, JEX_MEMBER(R, Gutter.Font)},
+        {{}, QStringLiteral("Options"), K::Set, +[](R& r) { return r.SetProperties(); }},
+    };
+    return rows;
+}
+
+std::span<const TJexSettingRow<TJexAppOptions>> FolderSettingRows()
+{
+    using R = TJexAppOptions;
+    static const TAppRow rows[] = {
+        {kMain, QStringLiteral("TemplateDir"), K::NonBlank, JEX_MEMBER(R, TemplateDir)},
+        {kMain, QStringLiteral("LangOptionsDir"), K::NonBlank, JEX_MEMBER(R, LangOptionsDir)},
+        {kMain, QStringLiteral("MacroDir"), K::NonBlank, JEX_MEMBER(R, MacroDir)},
+        {kMain, QStringLiteral("DosPromptLink"), K::NonBlank, JEX_MEMBER(R, DosPromptLink)},
+    };
+    return rows;
+}
+
+#undef JEX_MEMBER
 
 QString SettingsFileName()
 {
@@ -167,172 +237,31 @@ QString GetMacroPath(const TJexAppOptions& options)
     return ReplaceAppPath(options.MacroDir);
 }
 
-TJexSetProperties TJexSearchSettings::SetProperties()
-{
-    TJexSetProperties props;
-    props.Add(QStringLiteral("SearchOptions"), SynSearchOptionsType(), SearchOptions);
-    props.Add(QStringLiteral("ReplaceOptions"), SynSearchOptionsType(), ReplaceOptions);
-    return props;
-}
-
 QStringList LoadAppOptions(const TIniFile& ini, TJexAppOptions& options, TJexSearchSettings& search)
 {
-    QStringList errors;
     options.DocumentListSaved = false;
-
-    TJexEditorOptions& e = options.EditorOptions;
-    ReadInt(ini, kEditor, QStringLiteral("FileFormat"), e.FileFormat, 0, 2);
-    ReadBool(ini, kEditor, QStringLiteral("AutoMaxEditor"), e.AutoMaxEditor);
-    ReadBool(ini, kEditor, QStringLiteral("StartWithEditor"), e.StartWithEditor);
-    ReadBool(ini, kEditor, QStringLiteral("AutoAssignHighlighter"), e.AutoAssignHighlighter);
-    ReadBool(ini, kEditor, QStringLiteral("AssignHighlighterAfterSave"),
-             e.AssignHighlighterAfterSave);
-    ReadBool(ini, kEditor, QStringLiteral("BracketMatching"), e.BracketMatching);
-    ReadColor(ini, kEditor, QStringLiteral("BMForeground"), e.BMForeground);
-    ReadColor(ini, kEditor, QStringLiteral("BMBackground"), e.BMBackground);
-    ReadBool(ini, kEditor, QStringLiteral("UseHTMLMultiSyn"), e.UseHTMLMultiSyn);
-    ReadString(ini, kEditor, QStringLiteral("MultiSynScriptLanguage"), e.MultiSynScriptLanguage);
-    ReadString(ini, kEditor, QStringLiteral("RegexModifierStr"), e.RegexModifierStr);
-    ReadColor(ini, kEditor, QStringLiteral("ActiveLineColor"), e.ActiveLineColor);
-    options.UserDictionary = ReadEmptyIniString(&ini, kEditor, QStringLiteral("UserDictionary"),
-                                                TJexAppOptions().UserDictionary);
-    ReadString(ini, kEditor, QStringLiteral("DictionaryName"), options.DictionaryName);
-    ReadString(ini, kEditor, QStringLiteral("CheckAttributes"), options.CheckAttributes);
-
-    ReadBool(ini, kMain, QStringLiteral("RecentDocs"), options.RecentDocs);
-    ReadBool(ini, kMain, QStringLiteral("RestoreSession"), options.RestoreSession);
-    ReadBool(ini, kMain, QStringLiteral("CloseQuery"), options.CloseQuery);
-    TJexSetProperties appSets;
-    appSets.Add(QStringLiteral("StorageOptions"), FormPlacementOptionsType(),
-                options.StorageOptions);
-    ReadSet(ini, kMain, QStringLiteral("StorageOptions"), appSets, QStringLiteral("StorageOptions"),
-            errors);
-    ReadBool(ini, kMain, QStringLiteral("EntryInSendTo"), options.EntryInSendTo);
-    ReadBool(ini, kMain, QStringLiteral("OneInstance"), options.OneInstance);
-
-    ReadInt(ini, kSearchReplace, QStringLiteral("SearchHistoryCount"), options.SearchHistoryCount,
-            0, 1000);
-    const TJexSetProperties searchSets = search.SetProperties();
-    ReadSet(ini, kSearchReplace, QStringLiteral("SearchOptions"), searchSets,
-            QStringLiteral("SearchOptions"), errors);
-    ReadSet(ini, kSearchReplace, QStringLiteral("ReplaceOptions"), searchSets,
-            QStringLiteral("ReplaceOptions"), errors);
-    search.SearchHistory =
-        HistoryLines(IniLoadStringAsList(&ini, kSearchReplace, QStringLiteral("Search")));
-    search.ReplaceHistory =
-        HistoryLines(IniLoadStringAsList(&ini, kSearchReplace, QStringLiteral("Replace")));
+    QStringList errors = LoadSettingRows(ini, QString(), AppOptionRows(), options);
+    errors << LoadSettingRows(ini, QString(), SearchSettingRows(), search);
     return errors;
 }
 
 void SaveAppOptions(TIniFile& ini, const TJexAppOptions& options, const TJexSearchSettings& search)
 {
-    const TJexEditorOptions& e = options.EditorOptions;
-    ini.WriteInteger(kEditor, QStringLiteral("FileFormat"), e.FileFormat);
-    ini.WriteBool(kEditor, QStringLiteral("AutoMaxEditor"), e.AutoMaxEditor);
-    ini.WriteBool(kEditor, QStringLiteral("StartWithEditor"), e.StartWithEditor);
-    ini.WriteBool(kEditor, QStringLiteral("AutoAssignHighlighter"), e.AutoAssignHighlighter);
-    ini.WriteBool(kEditor, QStringLiteral("AssignHighlighterAfterSave"),
-                  e.AssignHighlighterAfterSave);
-    ini.WriteBool(kEditor, QStringLiteral("BracketMatching"), e.BracketMatching);
-    ini.WriteInteger(kEditor, QStringLiteral("BMForeground"), e.BMForeground);
-    ini.WriteInteger(kEditor, QStringLiteral("BMBackground"), e.BMBackground);
-    ini.WriteBool(kEditor, QStringLiteral("UseHTMLMultiSyn"), e.UseHTMLMultiSyn);
-    ini.WriteString(kEditor, QStringLiteral("MultiSynScriptLanguage"), e.MultiSynScriptLanguage);
-    ini.WriteString(kEditor, QStringLiteral("RegexModifierStr"), e.RegexModifierStr);
-    ini.WriteInteger(kEditor, QStringLiteral("ActiveLineColor"), e.ActiveLineColor);
-    ini.WriteString(kEditor, QStringLiteral("UserDictionary"), options.UserDictionary);
-    ini.WriteString(kEditor, QStringLiteral("DictionaryName"), options.DictionaryName);
-    ini.WriteString(kEditor, QStringLiteral("CheckAttributes"), options.CheckAttributes);
-
-    ini.WriteBool(kMain, QStringLiteral("RecentDocs"), options.RecentDocs);
-    ini.WriteBool(kMain, QStringLiteral("RestoreSession"), options.RestoreSession);
-    ini.WriteBool(kMain, QStringLiteral("CloseQuery"), options.CloseQuery);
-    TFormPlacementOptions storage = options.StorageOptions;
-    TJexSetProperties appSets;
-    appSets.Add(QStringLiteral("StorageOptions"), FormPlacementOptionsType(), storage);
-    IniWriteSet(&ini, kMain, QStringLiteral("StorageOptions"), &appSets,
-                QStringLiteral("StorageOptions"));
-    ini.WriteBool(kMain, QStringLiteral("EntryInSendTo"), options.EntryInSendTo);
-    ini.WriteBool(kMain, QStringLiteral("OneInstance"), options.OneInstance);
-
-    ini.EraseSection(kSearchReplace);
-    ini.WriteInteger(kSearchReplace, QStringLiteral("SearchHistoryCount"),
-                     options.SearchHistoryCount);
-    TJexSearchSettings copy = search;
-    const TJexSetProperties searchSets = copy.SetProperties();
-    IniWriteSet(&ini, kSearchReplace, QStringLiteral("SearchOptions"), &searchSets,
-                QStringLiteral("SearchOptions"));
-    IniWriteSet(&ini, kSearchReplace, QStringLiteral("ReplaceOptions"), &searchSets,
-                QStringLiteral("ReplaceOptions"));
-    IniSaveStringAsList(&ini, kSearchReplace, QStringLiteral("Search"),
-                        JoinLines(search.SearchHistory));
-    IniSaveStringAsList(&ini, kSearchReplace, QStringLiteral("Replace"),
-                        JoinLines(search.ReplaceHistory));
+    SaveSettingRows(ini, QString(), AppOptionRows(), options, {kSearchReplace});
+    SaveSettingRows(ini, QString(), SearchSettingRows(), search);
 }
 
 QStringList LoadOptionsSettings(const TIniFile& ini, const QString& section,
                                 TSynEditorOptionsContainer& c)
 {
-    QStringList errors;
-    ReadBool(ini, section, QStringLiteral("HideSelection"), c.HideSelection);
-    ReadBool(ini, section, QStringLiteral("WantTabs"), c.WantTabs);
-    ReadInt(ini, section, QStringLiteral("MaxUndo"), c.MaxUndo, 0, 1 << 24);
-    ReadInt(ini, section, QStringLiteral("ExtraLineSpacing"), c.ExtraLineSpacing, -100, 100);
-    ReadInt(ini, section, QStringLiteral("TabWidth"), c.TabWidth, 1, 256);
-    ReadInt(ini, section, QStringLiteral("MaxLineWidth"), c.MaxScrollWidth, 1, 1 << 24);
-    ReadInt(ini, section, QStringLiteral("RightEdge"), c.RightEdge, 0, 1 << 16);
-    ReadColor(ini, section, QStringLiteral("SelectedColorFG"), c.SelectedColorFG);
-    ReadColor(ini, section, QStringLiteral("SelectedColorBG"), c.SelectedColorBG);
-    ReadColor(ini, section, QStringLiteral("RightEdgeColor"), c.RightEdgeColor);
-    ReadFont(ini, section, QStringLiteral("Font"), c.Font);
-    ReadBool(ini, section, QStringLiteral("BookmarkKeys"), c.BookMarkOptions.EnableKeys);
-    ReadBool(ini, section, QStringLiteral("BookmarksVisible"), c.BookMarkOptions.GlyphsVisible);
-    c.OverwriteCaret = ReadCaret(ini, section, QStringLiteral("OverwriteCaret"), c.OverwriteCaret);
-    c.InsertCaret = ReadCaret(ini, section, QStringLiteral("InsertCaret"), c.InsertCaret);
-    ReadColor(ini, section, QStringLiteral("Color"), c.Color);
-    ReadBool(ini, section, QStringLiteral("GutterAutoSize"), c.Gutter.AutoSize);
-    ReadColor(ini, section, QStringLiteral("GutterColor"), c.Gutter.Color);
-    ReadBool(ini, section, QStringLiteral("GutterLeadingZeros"), c.Gutter.LeadingZeros);
-    ReadBool(ini, section, QStringLiteral("GutterShowLineNumbers"), c.Gutter.ShowLineNumbers);
-    ReadBool(ini, section, QStringLiteral("ShowGutter"), c.Gutter.Visible);
-    ReadBool(ini, section, QStringLiteral("GutterZeroStart"), c.Gutter.ZeroStart);
-    ReadFont(ini, section, QStringLiteral("GutterFont"), c.Gutter.Font);
-    ReadSet(ini, section, QStringLiteral("Options"), c.SetProperties(), QStringLiteral("Options"),
-            errors);
-
+    const QStringList errors = LoadSettingRows(ini, section, EditorOptionRows(), c);
     LoadKeystrokes(ini, section + QStringLiteral("_Keystrokes"), c.Keystrokes);
     return errors;
 }
 
 void SaveOptionsSettings(TIniFile& ini, const QString& section, const TSynEditorOptionsContainer& c)
 {
-    ini.WriteBool(section, QStringLiteral("HideSelection"), c.HideSelection);
-    ini.WriteBool(section, QStringLiteral("WantTabs"), c.WantTabs);
-    ini.WriteInteger(section, QStringLiteral("MaxUndo"), c.MaxUndo);
-    ini.WriteInteger(section, QStringLiteral("ExtraLineSpacing"), c.ExtraLineSpacing);
-    ini.WriteInteger(section, QStringLiteral("TabWidth"), c.TabWidth);
-    ini.WriteInteger(section, QStringLiteral("MaxLineWidth"), c.MaxScrollWidth);
-    ini.WriteInteger(section, QStringLiteral("RightEdge"), c.RightEdge);
-    ini.WriteInteger(section, QStringLiteral("SelectedColorFG"), c.SelectedColorFG);
-    ini.WriteInteger(section, QStringLiteral("SelectedColorBG"), c.SelectedColorBG);
-    ini.WriteInteger(section, QStringLiteral("RightEdgeColor"), c.RightEdgeColor);
-    WriteFont(ini, section, QStringLiteral("Font"), c.Font);
-    ini.WriteBool(section, QStringLiteral("BookmarkKeys"), c.BookMarkOptions.EnableKeys);
-    ini.WriteBool(section, QStringLiteral("BookmarksVisible"), c.BookMarkOptions.GlyphsVisible);
-    ini.WriteInteger(section, QStringLiteral("OverwriteCaret"), c.OverwriteCaret);
-    ini.WriteInteger(section, QStringLiteral("InsertCaret"), c.InsertCaret);
-    ini.WriteInteger(section, QStringLiteral("Color"), c.Color);
-    ini.WriteBool(section, QStringLiteral("GutterAutoSize"), c.Gutter.AutoSize);
-    ini.WriteInteger(section, QStringLiteral("GutterColor"), c.Gutter.Color);
-    ini.WriteBool(section, QStringLiteral("GutterLeadingZeros"), c.Gutter.LeadingZeros);
-    ini.WriteBool(section, QStringLiteral("GutterShowLineNumbers"), c.Gutter.ShowLineNumbers);
-    ini.WriteBool(section, QStringLiteral("ShowGutter"), c.Gutter.Visible);
-    ini.WriteBool(section, QStringLiteral("GutterZeroStart"), c.Gutter.ZeroStart);
-    WriteFont(ini, section, QStringLiteral("GutterFont"), c.Gutter.Font);
-    TSynEditorOptionsContainer copy;
-    copy.Options = c.Options;
-    const TJexSetProperties props = copy.SetProperties();
-    IniWriteSet(&ini, section, QStringLiteral("Options"), &props, QStringLiteral("Options"));
+    SaveSettingRows(ini, section, EditorOptionRows(), c);
 
     const QString keySection = section + QStringLiteral("_Keystrokes");
     ini.EraseSection(keySection);
@@ -346,24 +275,14 @@ void SaveOptionsSettings(TIniFile& ini, const QString& section, const TSynEditor
 
 void LoadFolderSettings(const TIniFile& ini, TJexAppOptions& options, const QString& defaultShell)
 {
-    options.TemplateDir =
-        ReadEmptyIniString(&ini, kMain, QStringLiteral("TemplateDir"), options.TemplateDir);
-    options.LangOptionsDir =
-        ReadEmptyIniString(&ini, kMain, QStringLiteral("LangOptionsDir"), options.LangOptionsDir);
-    options.MacroDir =
-        ReadEmptyIniString(&ini, kMain, QStringLiteral("MacroDir"), options.MacroDir);
-    options.DosPromptLink =
-        ReadEmptyIniString(&ini, kMain, QStringLiteral("DosPromptLink"), options.DosPromptLink);
+    LoadSettingRows(ini, QString(), FolderSettingRows(), options);
     if (options.DosPromptLink.isEmpty())
         options.DosPromptLink = defaultShell;
 }
 
 void SaveFolderSettings(TIniFile& ini, const TJexAppOptions& options)
 {
-    ini.WriteString(kMain, QStringLiteral("TemplateDir"), options.TemplateDir);
-    ini.WriteString(kMain, QStringLiteral("LangOptionsDir"), options.LangOptionsDir);
-    ini.WriteString(kMain, QStringLiteral("MacroDir"), options.MacroDir);
-    ini.WriteString(kMain, QStringLiteral("DosPromptLink"), options.DosPromptLink);
+    SaveSettingRows(ini, QString(), FolderSettingRows(), options);
 }
 
 QStringList LoadSession(const TIniFile& ini)

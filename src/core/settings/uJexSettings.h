@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/search/TSynSearchOptions.h"
+#include "core/search/TJexSearchSettings.h"
 #include "core/settings/TJexAppOptions.h"
+#include "core/settings/TJexSettingRow.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
 
 #include <QString>
@@ -31,17 +32,16 @@ QString GetTemplateFileName(const TJexAppOptions& options, const QString& shortN
 QString GetLangOptionsFileName(const TJexAppOptions& options, const QString& shortName);
 QString GetMacroPath(const TJexAppOptions& options);
 
-// Search state stored beside the application options.
-struct TJexSearchSettings
-{
-    TSynSearchOptions SearchOptions{ssoEntireScope};
-    TSynSearchOptions ReplaceOptions{ssoEntireScope};
-    QStringList SearchHistory;
-    QStringList ReplaceHistory;
-
-    TJexSetProperties SetProperties();
-    bool operator==(const TJexSearchSettings&) const = default;
-};
+// The stored values of each record, in the order they are written: the one description that
+// loading, saving and the options dialog share.
+// Editor (application part), Main from RecentDocs to OneInstance, SearchReplace's history length.
+std::span<const TJexSettingRow<TJexAppOptions>> AppOptionRows();
+// SearchReplace: the option sets and the search and replace histories.
+std::span<const TJexSettingRow<TJexSearchSettings>> SearchSettingRows();
+// The editor options of one section (the caller's); the keystrokes are stored apart.
+std::span<const TJexSettingRow<TSynEditorOptionsContainer>> EditorOptionRows();
+// The folders and the shell of section Main.
+std::span<const TJexSettingRow<TJexAppOptions>> FolderSettingRows();
 
 // Section Editor (application part), Main from RecentDocs to OneInstance, SearchReplace.
 // Clears DocumentListSaved first. The stored search and replace option sets take effect.

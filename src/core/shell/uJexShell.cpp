@@ -28,6 +28,13 @@ const QByteArray kAddedAssociations = "[Added Associations]";
 // added (rather than found), so that unregistering never takes away what the user had.
 const QString kTypesKey = QStringLiteral("X-JexEditor-Types");
 const QString kAssociationsKey = QStringLiteral("X-JexEditor-Associations");
+// In a desktop entry that existed before the first registration (a per-user install, a menu
+// editor's copy): the MIME types registering added to its MimeType, and whether it added the
+// edit action. Their presence marks an entry that is added to rather than owned.
+const QString kAddedMimeTypesKey = QStringLiteral("X-JexEditor-AddedMimeTypes");
+const QString kAddedActionKey = QStringLiteral("X-JexEditor-AddedAction");
+const QString kEntryGroup = QStringLiteral("[Desktop Entry]");
+const QString kEditActionGroup = QStringLiteral("[Desktop Action edit]");
 const int kToolTimeoutMs = 30000;
 
 QString WithoutTrailingSlash(QString path)
@@ -59,8 +66,8 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
                          QFileDevice::Permissions permissions = {})
 {
     TJexSaveFile file(fileName);
-    if (!file.Open(true) || !file.Write(data)
-        || (permissions != QFileDevice::Permissions() && !file.SetPermissions(permissions))) {
+    if (!file.Open(true) || !file.Write(data) ||
+        (permissions != QFileDevice::Permissions() && !file.SetPermissions(permissions))) {
         SetError(errorText, fileName, file.ErrorString());
         file.Cancel();
         return false;
@@ -425,6 +432,111 @@ struct TMimeAppsList
     }
 };
 
+// A desktop entry as lines, edited key by key so that every other line stays as it is.
+struct TDesktopLines
+{
+    QStringList Lines;
+
+    explicit TDesktopLines(const QByteArray& data)
+    {
+        Lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+        // The last element after a final line break is not a line.
+        if (!Lines.isEmpty() && Lines.last().isEmpty())
+            Lines.removeLast();
+    }
+
+    QByteArray ToBytes() const
+    {
+        return Lines.isEmpty() ? QByteArray()
+                               : (Lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    }
+
+    qsizetype GroupStart(const QString& group) const
+    {
+        for (qsizetype i = 0; i < Lines.size(); ++i) {
+            if (Lines[i].trimmed() == group)
+                return i;
+        }
+        return -1;
+    }
+
+    qsizetype GroupEnd(qsizetype start) const
+    {
+        qsizetype i = start + 1;
+        while (i < Lines.size() && !Lines[i].trimmed().startsWith(QLatin1Char('[')))
+            ++i;
+        return i;
+    }
+
+    qsizetype KeyLine(const QString& group, const QString& key) const
+    {
+        const qsizetype start = GroupStart(group);
+        if (start < 0)
+            return -1;
+        const qsizetype end = GroupEnd(start);
+        for (qsizetype i = start + 1; i < end; ++i) {
+            const QString line = Lines[i].trimmed();
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (!line.startsWith(QLatin1Char('#')) && equals > 0 &&
+                line.left(equals).trimmed() == key)
+                return i;
+        }
+        return -1;
+    }
+
+    QString Value(const QString& group, const QString& key) const
+    {
+        const qsizetype i = KeyLine(group, key);
+        return i < 0 ? QString() : Lines[i].mid(Lines[i].indexOf(QLatin1Char('=')) + 1).trimmed();
+    }
+
+    // Replaces the key's line, or adds it after the group's last line that is not blank (the
+    // group is added at the end when missing).
+    void Set(const QString& group, const QString& key, const QString& value)
+    {
+        const QString line = key + QLatin1Char('=') + value;
+        const qsizetype existing = KeyLine(group, key);
+        if (existing >= 0) {
+            Lines[existing] = line;
+            return;
+        }
+        qsizetype start = GroupStart(group);
+        if (start < 0) {
+            if (!Lines.isEmpty() && !Lines.last().trimmed().isEmpty())
+                Lines.append(QString());
+            Lines.append(group);
+            start = Lines.size() - 1;
+        }
+        qsizetype pos = GroupEnd(start);
+        while (pos - 1 > start && Lines[pos - 1].trimmed().isEmpty())
+            --pos;
+        Lines.insert(pos, line);
+    }
+
+    void Remove(const QString& group, const QString& key)
+    {
+        const qsizetype i = KeyLine(group, key);
+        if (i >= 0)
+            Lines.removeAt(i);
+    }
+
+    // Removes the group with the blank line that parted it from the one before.
+    void RemoveGroup(const QString& group)
+    {
+        const qsizetype start = GroupStart(group);
+        if (start < 0)
+            return;
+        qsizetype end = GroupEnd(start);
+        // Blank lines at its end part it from the next group: they stay for that one.
+        while (end - 1 > start && end < Lines.size() && Lines[end - 1].trimmed().isEmpty())
+            --end;
+        qsizetype from = start;
+        if (from > 0 && Lines[from - 1].trimmed().isEmpty() && end == Lines.size())
+            --from;
+        Lines.remove(from, end - from);
+    }
+};
+
 // ---- The desktop entry -----------------------------------------------------------------------
 
 struct TDesktopEntry
@@ -435,6 +547,10 @@ struct TDesktopEntry
     QString VerbName;                     // raw value of the action's name
     QList<QPair<QString, QString>> Types; // extension, MIME type
     QStringList AddedAssociations;
+    // Another program's or the user's entry that registering adds to.
+    bool Merged = false;
+    bool AddedAction = false;
+    QStringList AddedMimeTypes;
 
     void Parse(const QByteArray& data)
     {
@@ -470,8 +586,17 @@ struct TDesktopEntry
                 }
             } else if (key == kAssociationsKey) {
                 AddedAssociations = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            } else if (key == kAddedMimeTypesKey) {
+                Merged = true;
+                AddedMimeTypes = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            } else if (key == kAddedActionKey) {
+                Merged = true;
+                AddedAction = value == QLatin1String("true");
             }
         }
+        // An entry without a record of a registration is not this program's to replace.
+        if (!IsOurs)
+            Merged = true;
     }
 
     QStringList TypesOf(const QString& extension) const
@@ -488,6 +613,85 @@ struct TDesktopEntry
     {
         return std::any_of(Types.begin(), Types.end(),
                            [&](const auto& pair) { return pair.second == type; });
+    }
+
+    // The existing entry `data` with the registration added, or (no types left) with all that
+    // registering added taken away again; every other line stays as it is. `exec` and
+    // `verbName` (raw values) are set on the edit action when registering added it and they
+    // are not empty.
+    QByteArray MergedBytes(const QByteArray& data, const QString& exec,
+                           const QString& verbName) const
+    {
+        TDesktopLines d(data);
+        bool addedAction = AddedAction;
+        QStringList addedMime = AddedMimeTypes;
+        if (!IsOurs)
+            addedAction = d.GroupStart(kEditActionGroup) < 0;
+        QStringList wanted;
+        for (const auto& pair : Types) {
+            if (!wanted.contains(pair.second))
+                wanted.append(pair.second);
+        }
+        QStringList mime = d.Value(kEntryGroup, QStringLiteral("MimeType"))
+                               .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList before = mime;
+        for (const QString& type : QStringList(addedMime)) {
+            if (!wanted.contains(type)) {
+                mime.removeAll(type);
+                addedMime.removeAll(type);
+            }
+        }
+        for (const QString& type : wanted) {
+            if (!mime.contains(type)) {
+                mime.append(type);
+                addedMime.append(type);
+            }
+        }
+        const auto list = [](const QStringList& items) {
+            return items.isEmpty() ? QString() : items.join(QLatin1Char(';')) + QLatin1Char(';');
+        };
+        if (mime != before) {
+            if (mime.isEmpty())
+                d.Remove(kEntryGroup, QStringLiteral("MimeType"));
+            else
+                d.Set(kEntryGroup, QStringLiteral("MimeType"), list(mime));
+        }
+
+        QStringList actions = d.Value(kEntryGroup, QStringLiteral("Actions"))
+                                  .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (Types.isEmpty()) {
+            if (addedAction) {
+                actions.removeAll(QStringLiteral("edit"));
+                if (actions.isEmpty())
+                    d.Remove(kEntryGroup, QStringLiteral("Actions"));
+                else
+                    d.Set(kEntryGroup, QStringLiteral("Actions"), list(actions));
+                d.RemoveGroup(kEditActionGroup);
+            }
+            for (const QString& key :
+                 {kTypesKey, kAssociationsKey, kAddedMimeTypesKey, kAddedActionKey})
+                d.Remove(kEntryGroup, key);
+            return d.ToBytes();
+        }
+        if (addedAction) {
+            if (!actions.contains(QStringLiteral("edit"))) {
+                actions.append(QStringLiteral("edit"));
+                d.Set(kEntryGroup, QStringLiteral("Actions"), list(actions));
+            }
+            if (!verbName.isEmpty())
+                d.Set(kEditActionGroup, QStringLiteral("Name"), verbName);
+            if (!exec.isEmpty())
+                d.Set(kEditActionGroup, QStringLiteral("Exec"), exec);
+        }
+        QString typesValue;
+        for (const auto& [ext, type] : Types)
+            typesValue += ext + QLatin1Char(':') + type + QLatin1Char(';');
+        d.Set(kEntryGroup, kTypesKey, typesValue);
+        d.Set(kEntryGroup, kAssociationsKey, list(AddedAssociations));
+        d.Set(kEntryGroup, kAddedMimeTypesKey, list(addedMime));
+        d.Set(kEntryGroup, kAddedActionKey,
+              addedAction ? QStringLiteral("true") : QStringLiteral("false"));
+        return d.ToBytes();
     }
 
     QByteArray ToBytes() const
@@ -657,7 +861,16 @@ bool ApplyRegistration(const QStringList& extensions, bool unregister, const QSt
     }
 
     bool desktopChanged = false;
-    if (ok && (!unregister || desktop.IsOurs)) {
+    if (ok && desktop.Merged && (!unregister || desktop.IsOurs)) {
+        const QByteArray newDesktopData =
+            unregister
+                ? desktop.MergedBytes(desktopData, QString(), QString())
+                : desktop.MergedBytes(desktopData, DesktopExec(programPath),
+                                      DesktopEscape(verb.isEmpty() ? JexShellEditVerb() : verb));
+        desktopChanged = newDesktopData != desktopData;
+        if (desktopChanged)
+            ok = WriteFileAtomically(desktopFile, newDesktopData, errorText);
+    } else if (ok && (!unregister || desktop.IsOurs)) {
         if (!unregister) {
             desktop.Exec = DesktopExec(programPath);
             desktop.VerbName = DesktopEscape(verb.isEmpty() ? JexShellEditVerb() : verb);

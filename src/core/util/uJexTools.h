@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/util/TJexSet.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <bitset>
 #include <functional>
 
-class TIniFile;
-
-// The program's free functions for strings, file names, numbers, settings-file formats and the
-// rules of its message boxes. Stateless; every function is told by what it returns.
+// The program's free functions for strings, file names, numbers and the command line.
+// Stateless; every function is told by what it returns.
 
 // ---- Files and paths -------------------------------------------------------------------------
 
@@ -90,94 +86,3 @@ QString StringListToDelimitedString(QChar delimiter, const QStringList& list);
 // "-EMBEDDING", "/REGSERVER" and "/UNREGSERVER" in any letter case.
 void WorkCommandLine(const QStringList& arguments,
                      const std::function<void(const QString&)>& callback);
-
-// ---- Settings files --------------------------------------------------------------------------
-
-// The value read with the default, then trimmed; a blank value gives the default too.
-QString ReadEmptyIniString(const TIniFile* ini, const QString& section, const QString& key,
-                           const QString& def);
-// Writes the set property `property` of the component as member names ("a,b"). Does nothing
-// when the INI file or the component is missing; an unknown property throws EJexSetError.
-void IniWriteSet(TIniFile* ini, const QString& section, const QString& key,
-                 const TJexSetProperties* component, const QString& property);
-// Reads it back; an empty value leaves the property unchanged. A member name the set does not
-// have throws EJexSetError (the property is then unchanged).
-void IniReadSet(const TIniFile* ini, const QString& section, const QString& key,
-                const TJexSetProperties* component, const QString& property);
-// The highest index i below `count` for which the key name + i exists in the section, or -1.
-// Readers of numbered lists stop there, so that a damaged, huge count cannot stall them.
-int IniLastNumberedKey(const TIniFile* ini, const QString& section, const QString& name, int count);
-// A multi-line text as name + "_Count" and the keys name + "0", name + "1", ...
-void IniSaveStringAsList(TIniFile* ini, const QString& section, const QString& name,
-                         const QString& text);
-// The lines read back, each followed by CR LF.
-QString IniLoadStringAsList(const TIniFile* ini, const QString& section, const QString& name);
-
-// The placement of a toolbar, as the settings file keeps it under the toolbar's name followed
-// by "_Floating", "_Left", "_Top", "_Height", "_Width" and "_Visible".
-struct TJexDockableState
-{
-    bool Floating = false;
-    int Left = -1; // floating: window position on the screen; docked: position in its dock
-    int Top = -1;
-    int Height = 0;
-    int Width = 0;
-    bool Visible = true;
-};
-void SaveDockableControlToIni(TIniFile* ini, const QString& section, const QString& name,
-                              const TJexDockableState* state);
-// Reads the stored placement over `state` (which holds the toolbar's current one). When
-// _Left or _Top is missing or negative, nothing changes and the result is false.
-bool LoadDockableControlFromIni(const TIniFile* ini, const QString& section, const QString& name,
-                                TJexDockableState& state);
-
-// ---- Messages --------------------------------------------------------------------------------
-
-enum TMsgDlgType
-{
-    mtWarning = 0,
-    mtError = 1,
-    mtInformation = 2,
-    mtConfirmation = 3,
-    mtCustom = 4
-};
-// Button bits.
-enum TMsgDlgBtn
-{
-    mbYes = 1,
-    mbNo = 2,
-    mbOK = 4,
-    mbCancel = 8,
-    mbAbort = 16,
-    mbRetry = 32,
-    mbIgnore = 64
-};
-// Results, as the message box reports the pressed button.
-enum TModalResult
-{
-    idOK = 1,
-    idCancel = 2,
-    idAbort = 3,
-    idRetry = 4,
-    idIgnore = 5,
-    idYes = 6,
-    idNo = 7
-};
-// The button rows a message box can show.
-enum class TJexMsgButtons
-{
-    OK,
-    OKCancel,
-    YesNo,
-    YesNoCancel,
-    AbortRetryIgnore,
-    RetryCancel
-};
-
-QString JexApplicationTitle(); // "Jex Editor"
-// "Jex Editor - Warnung" with title, "Warnung" without; the title alone for mtCustom.
-QString JexMessageDlgCaption(TMsgDlgType kind, bool withTitle);
-// The row shown for a button bit set: the first rule that fits wins.
-TJexMsgButtons JexMessageDlgButtons(int buttons);
-// The text of the "not available" information box.
-QString NichtDaText();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/TfrmSplashScreen.h"
 
-#include "core/util/uJexTools.h"
+#include "core/util/uJexMessages.h"
 
 #include <QApplication>
 #include <QDialog>

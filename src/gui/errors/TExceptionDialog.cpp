@@ -3,7 +3,7 @@
 
 #include "core/errors/TSystemInfo.h"
 #include "core/errors/uStackList.h"
-#include "core/util/uJexTools.h"
+#include "core/util/uJexMessages.h"
 #include "gui/util/IUserPrompts.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/util/uJexTools.h"
+#include "core/util/uJexMessages.h"
 
 #include <QColor>
 #include <QFont>

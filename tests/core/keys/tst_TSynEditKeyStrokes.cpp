@@ -26,6 +26,7 @@ private slots:
     void addRejectsBoundKeys();
     void setShortCutsRejectsBoundKeys();
     void findShortcut();
+    void addFreeSkipsWhatAddRefuses();
     void editingAndCopies();
 };
 
@@ -98,8 +99,9 @@ void tst_TSynEditKeyStrokes::addRejectsBoundKeys_data()
 
     QTest::newRow("same single key") << CtrlK << quint16(0) << CtrlK << quint16(0) << true;
     QTest::newRow("same key sequence") << CtrlK << CtrlB << CtrlK << CtrlB << true;
-    QTest::newRow("sequence after single key") << CtrlK << quint16(0) << CtrlK << CtrlB << false;
-    QTest::newRow("single key after sequence") << CtrlK << CtrlB << CtrlK << quint16(0) << false;
+    // A single key beside a sequence that starts with it: one of the two could never fire.
+    QTest::newRow("sequence after single key") << CtrlK << quint16(0) << CtrlK << CtrlB << true;
+    QTest::newRow("single key after sequence") << CtrlK << CtrlB << CtrlK << quint16(0) << true;
     QTest::newRow("other second key") << CtrlK << CtrlB << CtrlK << CtrlC << false;
     QTest::newRow("same key, other shift state")
         << CtrlK << quint16(0) << MakeShortCut('K', scCtrl | scShift) << quint16(0) << false;
@@ -137,16 +139,21 @@ void tst_TSynEditKeyStrokes::setShortCutsRejectsBoundKeys()
     keys.Add(ecPaste, CtrlK, CtrlB);
     keys.Add(ecCut, MakeShortCut('X', scCtrl));
 
-    // Onto another keystroke's key or sequence: refused, nothing changes.
+    // Onto another keystroke's key or sequence, or a single key onto a sequence's first key:
+    // refused, nothing changes.
     QVERIFY_THROWS_EXCEPTION(ESynKeyError, keys.SetShortCuts(2, CtrlC, 0));
     QVERIFY_THROWS_EXCEPTION(ESynKeyError, keys.SetShortCuts(2, CtrlK, CtrlB));
+    QVERIFY_THROWS_EXCEPTION(ESynKeyError, keys.SetShortCuts(2, CtrlK, 0));
+    QVERIFY_THROWS_EXCEPTION(ESynKeyError, keys.SetShortCuts(2, CtrlC, CtrlB));
     QCOMPARE(keys.Items(2), (TSynEditKeyStroke{ecCut, MakeShortCut('X', scCtrl), 0}));
 
-    // Its own keys again, a free key, and "no key" are all fine.
+    // Its own keys again, a free key, and "no key" are all fine; so is a sequence that shares
+    // the first key with another sequence, and a single key whose sequence has gone.
     keys.SetShortCuts(1, CtrlK, CtrlB);
-    keys.SetShortCuts(2, CtrlK, 0);
+    keys.SetShortCuts(2, CtrlK, CtrlC);
     keys.SetShortCuts(0, 0, 0);
     keys.SetShortCuts(1, 0, 0);
+    keys.SetShortCuts(2, CtrlK, 0);
     QCOMPARE(keys.Items(2).ShortCut, CtrlK);
     QCOMPARE(keys.Items(0).ShortCut, quint16(0));
 }
@@ -154,19 +161,52 @@ void tst_TSynEditKeyStrokes::setShortCutsRejectsBoundKeys()
 void tst_TSynEditKeyStrokes::findShortcut()
 {
     TSynEditKeyStrokes keys;
+    keys.Add(ecCut, CtrlB);
     keys.Add(ecCopy, CtrlK, CtrlC);
     keys.Add(ecPaste, CtrlK, CtrlB);
-    keys.Add(ecCut, CtrlK);
-    keys.Add(ecUndo, CtrlB);
 
-    // A single-key search skips sequences that merely start with the key.
-    QCOMPARE(keys.FindShortcut(CtrlK), 2);
-    QCOMPARE(keys.FindShortcut(CtrlB), 3);
+    // The first keystroke whose first key is the given one, a sequence as well.
+    QCOMPARE(keys.FindShortcut(CtrlK), 1);
+    QCOMPARE(keys.FindShortcut(CtrlB), 0);
     QCOMPARE(keys.FindShortcut(CtrlC), -1);
-    QCOMPARE(keys.FindShortcut2(CtrlK, CtrlB), 1);
-    QCOMPARE(keys.FindShortcut2(CtrlK, 0), 2);
+    QCOMPARE(keys.FindShortcut2(CtrlK, CtrlB), 2);
+    QCOMPARE(keys.FindShortcut2(CtrlK, 0), -1);
+    QCOMPARE(keys.FindShortcut2(CtrlB, 0), 0);
     QCOMPARE(keys.FindShortcut2(CtrlB, CtrlK), -1);
-    QCOMPARE(keys.FindCommand(ecPaste), 1);
+    QCOMPARE(keys.FindCommand(ecPaste), 2);
+
+    // The refused single key names the key that is taken.
+    try {
+        keys.Add(ecUndo, CtrlK);
+        QFAIL("Ctrl+K alone was bound beside Ctrl+K Ctrl+C");
+    } catch (const ESynKeyError& e) {
+        QCOMPARE(e.ShortCut(), CtrlK);
+        QVERIFY2(e.Message().contains(QLatin1Char('"') + ShortCutToText(CtrlK) + QLatin1Char('"')),
+                 qPrintable(e.Message()));
+    }
+}
+
+void tst_TSynEditKeyStrokes::addFreeSkipsWhatAddRefuses()
+{
+    const quint16 CtrlQ = MakeShortCut('Q', scCtrl);
+    const QList<TSynEditKeyStroke> stored{
+        {ecUp, CtrlK, CtrlB},    {ecDown, CtrlK, 0},    {ecLeft, CtrlK, CtrlC},
+        {ecRight, CtrlK, CtrlB}, {ecCopy, CtrlC, 0},    {ecCut, CtrlC, CtrlQ},
+        {ecPaste, 0, 0},         {ecUndo, 0, 0},        {ecRedo, CtrlQ, 0},
+        {ecSelUp, CtrlB, 0},     {ecSelDown, CtrlB, 0},
+    };
+    TSynEditKeyStrokes one;
+    one.Add(ecTab, CtrlQ, CtrlK);
+    TSynEditKeyStrokes all = one;
+    for (const TSynEditKeyStroke& k : stored) {
+        try {
+            one.Add(k.Command, k.ShortCut, k.ShortCut2);
+        } catch (const ESynKeyError&) {
+        }
+    }
+    QCOMPARE(all.AddFree(stored), one.Count() - 1);
+    QCOMPARE(all, one);
+    QCOMPARE(all.Count(), 7);
 }
 
 void tst_TSynEditKeyStrokes::editingAndCopies()

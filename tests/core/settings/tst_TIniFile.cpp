@@ -27,6 +27,8 @@ private slots:
     void writeReachesDiskOnClose();
     void rewriteKeepsCommentsAndUnknownLines();
     void sections();
+    void sectionHeaderWithTrailingText();
+    void keysFoundAfterEdits();
     void windows1252File();
     void valueCannotBreakTheFile();
     void failedWriteKeepsOldFile();
@@ -133,6 +135,48 @@ void TestIniFile::sections()
     QVERIFY(ini.ReadSection(QStringLiteral("Two")).isEmpty());
     QVERIFY(ini.UpdateFile());
     QCOMPARE(ReadAll(name), QByteArray("[Two]\n"));
+}
+
+void TestIniFile::sectionHeaderWithTrailingText()
+{
+    const QString name = Name("h.ini");
+    WriteAll(name, "[Main] ; my settings\nRecentDocs=1\n[ Tools ]# list\nCount=2\n[Broken\nx=1\n");
+    {
+        TIniFile ini(name);
+        QCOMPARE(ini.ReadSections(),
+                 QStringList({QStringLiteral("Main"), QStringLiteral("Tools")}));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("RecentDocs"), 0), 1);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Tools"), QStringLiteral("Count"), 0), 2);
+        // A line with "[" but no "]" is no header: its entries belong to the section before.
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Tools"), QStringLiteral("x"), 0), 1);
+        ini.WriteBool(QStringLiteral("Main"), QStringLiteral("RecentDocs"), false);
+    }
+    // Written back into the same section, with the header line as it was.
+    QCOMPARE(
+        ReadAll(name),
+        QByteArray("[Main] ; my settings\nRecentDocs=0\n[ Tools ]# list\nCount=2\n[Broken\nx=1\n"));
+}
+
+void TestIniFile::keysFoundAfterEdits()
+{
+    // Look-ups stay right while keys are added, changed and deleted in between.
+    TIniFile ini(Name("k.ini"));
+    for (int i = 0; i < 50; ++i)
+        ini.WriteInteger(QStringLiteral("S"), QString::number(i), i);
+    ini.WriteString(QStringLiteral("T"), QStringLiteral("t"), QStringLiteral("x"));
+    ini.DeleteKey(QStringLiteral("S"), QStringLiteral("10"));
+    ini.WriteInteger(QStringLiteral("s"), QStringLiteral("50"), 50);
+    ini.WriteInteger(QStringLiteral("S"), QStringLiteral("20"), -20);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("10"), -1), -1);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("11"), -1), 11);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("20"), -1), -20);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("50"), -1), 50);
+    QCOMPARE(ini.ReadSection(QStringLiteral("S")).size(), 50);
+    QCOMPARE(ini.ReadSection(QStringLiteral("S")).last(), QStringLiteral("50"));
+    ini.EraseSection(QStringLiteral("S"));
+    QVERIFY(!ini.ValueExists(QStringLiteral("S"), QStringLiteral("11")));
+    QCOMPARE(ini.ReadString(QStringLiteral("T"), QStringLiteral("T"), QString()),
+             QStringLiteral("x"));
 }
 
 void TestIniFile::windows1252File()

@@ -17,6 +17,7 @@ private slots:
     void configurations();
     void namesAreTrimmed();
     void addStringRaisesOnAddFile();
+    void fileNamesCompareWithCase();
     void saveLoadRoundTrip_data();
     void saveLoadRoundTrip();
     void load_data();
@@ -98,6 +99,30 @@ void tst_TJexHistoryList::addStringRaisesOnAddFile()
     list.AddObject("/x/c.txt"); // no history rules, no report
     QCOMPARE(added, (QStringList{"/x/b.txt", "/X/A.TXT"}));
     QCOMPARE(list.HistoryList().Entries(), (QStringList{"/X/A.TXT", "/x/b.txt", "/x/c.txt"}));
+}
+
+void tst_TJexHistoryList::fileNamesCompareWithCase()
+{
+    // Case.txt and case.txt are two files: the file history keeps both and moves only the one
+    // opened again. The tools list keeps ignoring case.
+    TJexHistoryList files;
+    files.ConfigureAsFileHistory();
+    QVERIFY(files.HistoryList().CaseSensitive());
+    files.AddString("/x/Case.txt");
+    files.AddString("/x/case.txt");
+    files.AddString("/x/other.txt");
+    files.AddString("/x/Case.txt");
+    QCOMPARE(files.HistoryList().Entries(),
+             (QStringList{"/x/Case.txt", "/x/other.txt", "/x/case.txt"}));
+    QCOMPARE(files.HistoryList().IndexOf("/x/case.txt"), 2);
+    QCOMPARE(files.HistoryList().IndexOf("/X/CASE.TXT"), -1);
+
+    TJexHistoryList tools;
+    tools.ConfigureAsToolsList();
+    QVERIFY(!tools.HistoryList().CaseSensitive());
+    tools.AddString("Make");
+    tools.AddString("make");
+    QCOMPARE(tools.HistoryList().Entries(), QStringList{"make"});
 }
 
 void tst_TJexHistoryList::saveLoadRoundTrip_data()

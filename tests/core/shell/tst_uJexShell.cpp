@@ -475,6 +475,56 @@ private slots:
         QCOMPARE(ReadAll(MimeAppsFile()), userMimeApps);
     }
 
+    void Registration_addsToAnExistingDesktopEntryAndTakesOnlyThatAway()
+    {
+        // A per-user install, or a menu editor's copy: registering adds to it, unregistering
+        // takes away exactly what was added.
+        const QByteArray installed = "[Desktop Entry]\n"
+                                     "Type=Application\n"
+                                     "Name=Jex Editor\n"
+                                     "Comment=Programmer's editor\n"
+                                     "Exec=/usr/local/bin/jexeditor %F\n"
+                                     "Icon=jexeditor\n"
+                                     "Categories=Development;TextEditor;\n"
+                                     "MimeType=text/plain;text/x-csrc;\n"
+                                     "Actions=new-window;\n"
+                                     "\n"
+                                     "[Desktop Action new-window]\n"
+                                     "Name=Neues Fenster\n"
+                                     "Exec=/usr/local/bin/jexeditor --new\n";
+        QVERIFY(WriteAll(DesktopFile(), installed));
+        QString error;
+        QVERIFY(RegisterFileExts(false, "x.jexq;x.txt", JexShellEditVerb(), QString(), kProgram,
+                                 &error));
+        QCOMPARE(error, QString());
+        QMap<QString, QString> entry = DesktopGroup(DesktopFile(), "[Desktop Entry]");
+        QCOMPARE(entry.value("Comment"), QString("Programmer's editor"));
+        QCOMPARE(entry.value("Icon"), QString("jexeditor"));
+        QCOMPARE(entry.value("Categories"), QString("Development;TextEditor;"));
+        QCOMPARE(entry.value("Exec"), QString("/usr/local/bin/jexeditor %F"));
+        QCOMPARE(entry.value("MimeType"), QString("text/plain;text/x-csrc;text/x-jexeditor-jexq;"));
+        QCOMPARE(entry.value("Actions"), QString("new-window;edit;"));
+        const QMap<QString, QString> action = DesktopGroup(DesktopFile(), "[Desktop Action edit]");
+        QCOMPARE(action.value("Name"), JexShellEditVerb());
+        QCOMPARE(action.value("Exec"), QString("\"/opt/jex editor/jex\\\\\"editor\" %F"));
+        QCOMPARE(DesktopGroup(DesktopFile(), "[Desktop Action new-window]").size(), 2);
+        QCOMPARE(AddedAssociations(MimeAppsFile()).value("text/x-jexeditor-jexq"),
+                 QString("jexeditor.desktop;"));
+
+        // Registering again changes nothing; unregistering one extension keeps the other.
+        const QByteArray registered = ReadAll(DesktopFile());
+        QVERIFY(RegisterFileExts(false, "x.jexq;x.txt", JexShellEditVerb(), QString(), kProgram));
+        QCOMPARE(ReadAll(DesktopFile()), registered);
+        QVERIFY(UnregisterFileType("jexq"));
+        entry = DesktopGroup(DesktopFile(), "[Desktop Entry]");
+        QCOMPARE(entry.value("MimeType"), QString("text/plain;text/x-csrc;"));
+        QCOMPARE(entry.value("Actions"), QString("new-window;edit;"));
+
+        QVERIFY(UnregisterFileType("txt", &error));
+        QCOMPARE(error, QString());
+        QCOMPARE(ReadAll(DesktopFile()), installed);
+    }
+
     void RegisterFileType_keepsOtherExtensionsAndIsIdempotent()
     {
         QVERIFY(RegisterFileType("jexa", -1, JexShellEditVerb(), QString(), kProgram));
