@@ -4,6 +4,7 @@
 #include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uActionNames.h"
 #include "core/settings/TIniFile.h"
+#include "core/settings/uJexSettings.h"
 #include "core/shell/uJexShell.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"

@@ -4,7 +4,7 @@
 #include "core/settings/TJexAppOptions.h"
 #include "core/settings/TJexHistoryList.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
-#include "core/settings/uJexSettings.h"
+#include "core/search/TJexSearchSettings.h"
 #include "gui/app/ICommandHost.h"
 #include "gui/app/TJexCommand.h"
 #include "gui/document/IEditorHost.h"
