@@ -93,7 +93,7 @@ void ReplaceAll(benchmark::State& state, TEngineKind kind)
     TSynSearchOptions options{ssoReplaceAll, ssoEntireScope};
     options.Set(ssoMatchCase, kind != ekPlainIgnoreCase);
     for (auto _ : state) {
-        const int count = SearchReplace(editor, search, replace, options, engine);
+        const int count = SearchReplace(editor, search, replace, options, engine).Count;
         state.PauseTiming();
         if (count != kMatches)
             state.SkipWithError("wrong number of replacements");
@@ -120,7 +120,8 @@ void ReplaceAllFirstAfterLoad(benchmark::State& state)
         state.ResumeTiming();
         const int count =
             SearchReplace(fresh, QStringLiteral("targetSymbol"), QStringLiteral("renamedSymbol"),
-                          {ssoReplaceAll, ssoEntireScope, ssoMatchCase}, engine);
+                          {ssoReplaceAll, ssoEntireScope, ssoMatchCase}, engine)
+                .Count;
         if (count != kMatches)
             state.SkipWithError("wrong number of replacements");
     }
@@ -138,7 +139,8 @@ void FindBackwardsNothing(benchmark::State& state, bool regex)
     const QString search = regex ? QStringLiteral("\\bmissing\\w*") : QStringLiteral("missing");
     for (auto _ : state) {
         const int count = SearchReplace(editor, search, QString(),
-                                        {ssoBackwards, ssoEntireScope, ssoMatchCase}, engine);
+                                        {ssoBackwards, ssoEntireScope, ssoMatchCase}, engine)
+                              .Count;
         if (count != 0)
             state.SkipWithError("found what is not there");
     }

@@ -30,7 +30,7 @@ public:
     {}
     ~TSearchRun() { EndGroup(); }
 
-    int Run();
+    int Run(TSynSearchError& error);
 
 private:
     long Sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const
@@ -88,13 +88,16 @@ private:
     long m_lastEnd = -1;
 };
 
-int TSearchRun::Run()
+int TSearchRun::Run(TSynSearchError& error)
 {
     if (m_search.isEmpty())
         return 0;
     m_engine.SetPattern(m_search);
     m_engine.SetOptions(m_options);
-    m_engine.Prepare(); // a rejected pattern ends the run before anything changed
+    // A rejected pattern ends the run before anything changed.
+    error = m_engine.Prepare();
+    if (error.Failed())
+        return 0;
     m_filter = m_engine.HasCandidateFilter();
 
     m_replace = (m_options.Contains(ssoReplace) || m_options.Contains(ssoReplaceAll)) &&
@@ -403,10 +406,13 @@ void TSearchRun::EndGroup()
 }
 } // namespace
 
-int SearchReplace(TSynEdit& editor, const QString& search, const QString& replace,
-                  TSynSearchOptions options, TSynEditSearchCustom& engine,
-                  const TSynReplaceTextEvent& onReplaceText)
+TSynSearchReplaceResult SearchReplace(TSynEdit& editor, const QString& search,
+                                      const QString& replace, TSynSearchOptions options,
+                                      TSynEditSearchCustom& engine,
+                                      const TSynReplaceTextEvent& onReplaceText)
 {
+    TSynSearchReplaceResult result;
     TSearchRun run(editor, search, replace, options, engine, onReplaceText);
-    return run.Run();
+    result.Count = run.Run(result.Error);
+    return result;
 }
