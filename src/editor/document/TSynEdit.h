@@ -2,48 +2,20 @@
 #pragma once
 
 #include "core/document/TJexTextFormat.h"
+#include "core/keys/TSynCommandEvent.h"
 #include "core/keys/TSynEditKeyStrokes.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
+#include "editor/TBufferCoord.h"
+#include "editor/TSynSelectionMode.h"
+#include "editor/TSynStatusChange.h"
+#include "editor/keys/TSynEditCommandState.h"
+#include "editor/search/TSynEditBookmarks.h"
+
+class TSynEditOptionsHook;
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QVariant>
-
 #include <functional>
-
-// A text position as the program counts it: line and character, both from 1. Char counts
-// characters (a tab is one), not display columns.
-struct TBufferCoord
-{
-    int Char = 1;
-    int Line = 1;
-    bool operator==(const TBufferCoord&) const = default;
-};
-Q_DECLARE_METATYPE(TBufferCoord)
-
-// What a status-change notification reports.
-enum TSynStatusChange {
-    scAll = 0x01,
-    scCaretX = 0x02,
-    scCaretY = 0x04,
-    scInsertMode = 0x08,
-    scModified = 0x10,
-    scReadOnly = 0x20,
-    scSelection = 0x40
-};
-using TSynStatusChanges = int;
-
-enum TSynSelectionMode { smNormal, smColumn, smLine };
-
-// One command on its way through the edit control. Data carries the command's argument:
-// a TBufferCoord for ecGotoXY/ecSelGotoXY, a QString for ecString and ecImeStr.
-struct TSynCommandEvent
-{
-    int Command = 0;
-    QChar Char;
-    QVariant Data;
-    bool Handled = false;
-};
 
 // The edit control: a QScintilla widget holding UTF-8 text with LF line ends, driven by
 // numbered editor commands. Keys go through the keystroke collection; typed text becomes
@@ -123,6 +95,8 @@ public:
     // ---- commands and keys ----------------------------------------------------------------
 
     void ExecuteCommand(int command, QChar ch = QChar(), const QVariant& data = QVariant());
+    // What the command processor remembers between two commands.
+    TSynEditCommandState& CommandState() { return m_commandState; }
 
     const TSynEditKeyStrokes& Keystrokes() const { return m_options.Keystrokes; }
     void SetKeystrokes(const TSynEditKeyStrokes& keystrokes);
@@ -139,6 +113,8 @@ public:
     // Active line background (the option eoHighlightCurrentLine switches it on).
     void SetActiveLineColor(TColor color);
     TColor ActiveLineColor() const { return m_activeLineColor; }
+    // The run-time hooks of the options (a child of the control, made with it).
+    TSynEditOptionsHook& OptionsHook() const { return *m_optionsHook; }
 
     // ---- bookmarks ------------------------------------------------------------------------
 
@@ -192,6 +168,9 @@ private:
     void UpdateActiveLine();
     void UpdateMarginText();
 
+    TSynEditCommandState m_commandState;
+    TSynEditBookmarks m_bookmarks{*this};
+    TSynEditOptionsHook* m_optionsHook = nullptr;
     TSynEditorOptionsContainer m_options;
     TJexTextFormat m_textFormat;
     TColor m_activeLineColor = clSilver;

@@ -81,7 +81,7 @@ void TrimLeftLine(TSynEdit& editor, TSynEditCommandState& state)
 
 void ExecuteEditorCommand(TSynEdit& editor, TSynCommandEvent& event)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     const bool outer = !state.InCommand;
     state.InCommand = true;
     const int command = event.Command;

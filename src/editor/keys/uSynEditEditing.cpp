@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditEditing.h"
 
+#include "editor/document/TSynEdit.h"
+
 #include "core/keys/uEditorCommands.h"
 #include "editor/keys/uSynEditSelection.h"
 
@@ -797,7 +799,7 @@ bool ExecuteEditingCommand(TSynEdit& editor, const TSynCommandEvent& event)
 
     switch (command) {
     case ecChar: {
-        TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+        TSynEditCommandState& state = editor.CommandState();
         QChar ch = event.Char;
         QString text;
         // A character beyond the BMP arrives in two halves; only the pair is a character.

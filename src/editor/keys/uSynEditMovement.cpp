@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditMovement.h"
 
+#include "editor/document/TSynEdit.h"
+
 #include "core/keys/uEditorCommands.h"
 #include "editor/keys/uSynEditSelection.h"
 
@@ -205,7 +207,7 @@ void EnsureCaretVisible(TSynEdit& editor, bool pageMove)
 
 void MoveCaret(TSynEdit& editor, const TSynCommandEvent& event, int command, bool extend)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     const TSciSelection cur = CurrentSelection(editor);
     const bool selectionShown = !cur.Empty() || cur.Shape == smLine;
     const TSynSelectionMode shape =
@@ -345,7 +347,7 @@ void MatchBracket(TSynEdit& editor)
 
 void SetMode(TSynEdit& editor, TSynSelectionMode mode)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     const TSciSelection cur = CurrentSelection(editor);
     state.Mode = mode;
     // The current selection takes the new shape; without one Scintilla stays in its plain

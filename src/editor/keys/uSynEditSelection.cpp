@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditSelection.h"
 
+#include "editor/document/TSynEdit.h"
+
 #include <algorithm>
 
 using S = QsciScintillaBase;
@@ -182,7 +184,7 @@ TSciSelection CurrentSelection(TSynEdit& editor)
                      Sci(editor, S::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE)};
         return sel;
     }
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     if (LineSelectionStillShown(editor, state)) {
         sel.Shape = smLine;
         sel.Anchor = FromLinePos(editor, state.LineAnchor);
@@ -235,7 +237,7 @@ void SelectedLines(TSynEdit& editor, long& first, long& last)
 void ApplySelection(TSynEdit& editor, const TSciPos& anchor, const TSciPos& caret,
                     TSynSelectionMode shape)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     state.LineSelValid = false;
     // An empty selection also drops Scintilla's own mode and "moves extend" state.
     Sci(editor, S::SCI_SETEMPTYSELECTION, caret.Pos);

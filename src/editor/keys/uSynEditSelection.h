@@ -5,6 +5,10 @@
 #include "editor/keys/TSynEditCommandState.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
+
+class TSynEdit;
 
 // The document geometry and selection primitives the command processor builds on. Positions
 // are Scintilla's byte positions (UTF-8); lines count from 0; columns are display columns from

@@ -3,6 +3,7 @@
 
 #include "editor/document/TSynEdit.h"
 #include "editor/search/uSynEditBookmarks.h"
+#include "editor/settings/TSynEditOptionsHook.h"
 
 #include <QCursor>
 #include <QFocusEvent>
@@ -17,7 +18,6 @@
 namespace {
 using Sci = QsciScintillaBase;
 
-const char* const kHookName = "jexEditorOptionsHook";
 constexpr int kMaxTabWidth = 256;
 constexpr int kMaxScrollChars = 65535;
 constexpr int kCaretWidth = 2;
@@ -79,51 +79,6 @@ void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options);
 void ApplyViewColours(TSynEdit& e, const TSynEditorOptionsContainer& options);
 void ApplyLineNumberColours(TSynEdit& e, const TSynEditorOptionsContainer& options);
 
-// Per-control state of the options: the hooks that act at run time, and the range of lines
-// that carry line-number texts. A child of the control; it reaches the control only while the
-// control is still a TSynEdit (during destruction it no longer is).
-class TOptionsHook : public QObject
-{
-public:
-    explicit TOptionsHook(TSynEdit& editor);
-
-    TSynEdit* LiveEditor() const { return dynamic_cast<TSynEdit*>(parent()); }
-    void ScheduleGutterUpdate();
-    void UpdateScrollBarEnabled();
-
-    TSynEditorOptionsContainer Options;
-    // Width of a digit in the line-number style; 0 until the style is set.
-    long DigitWidth = 0;
-    // Lines (from 0) of the document `TextDocument` that carry line-number texts.
-    void* TextDocument = nullptr;
-    long TextFrom = 0;
-    long TextTo = -1;
-    bool TextMode = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool MouseEvent(TSynEdit& e, QMouseEvent* me);
-    void SelectionChanged(TSynEdit& e);
-    void ShowScrollHint(int value);
-
-    bool m_gutterUpdatePending = false;
-};
-
-TOptionsHook* FindHook(const TSynEdit& e)
-{
-    return dynamic_cast<TOptionsHook*>(
-        e.findChild<QObject*>(QLatin1String(kHookName), Qt::FindDirectChildrenOnly));
-}
-
-TOptionsHook& Hook(TSynEdit& e)
-{
-    if (TOptionsHook* hook = FindHook(e))
-        return *hook;
-    return *new TOptionsHook(e);
-}
-
 // Where the text area starts: the viewport holds the margins too.
 int MarginsWidth(const TSynEdit& e)
 {
@@ -158,9 +113,10 @@ void CollapseSelection(const TSynEdit& e)
         Send(e, Sci::SCI_SETEMPTYSELECTION, Send(e, Sci::SCI_GETCURRENTPOS));
 }
 
-TOptionsHook::TOptionsHook(TSynEdit& editor) : QObject(&editor)
+} // namespace
+
+TSynEditOptionsHook::TSynEditOptionsHook(TSynEdit& editor) : QObject(&editor)
 {
-    setObjectName(QLatin1String(kHookName));
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
     connect(&editor, &Sci::SCN_UPDATEUI, this, [this](int updated) {
@@ -182,7 +138,7 @@ TOptionsHook::TOptionsHook(TSynEdit& editor) : QObject(&editor)
         connect(bar, &QScrollBar::rangeChanged, this, [this] { UpdateScrollBarEnabled(); });
 }
 
-void TOptionsHook::ScheduleGutterUpdate()
+void TSynEditOptionsHook::ScheduleGutterUpdate()
 {
     if (m_gutterUpdatePending)
         return;
@@ -194,7 +150,7 @@ void TOptionsHook::ScheduleGutterUpdate()
     });
 }
 
-bool TOptionsHook::eventFilter(QObject* watched, QEvent* event)
+bool TSynEditOptionsHook::eventFilter(QObject* watched, QEvent* event)
 {
     TSynEdit* e = LiveEditor();
     if (!e)
@@ -254,7 +210,7 @@ bool TOptionsHook::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool TOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
+bool TSynEditOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
 {
     const TSynEditorOptions& o = Options.Options;
     const bool left = me->button() == Qt::LeftButton || (me->buttons() & Qt::LeftButton);
@@ -292,13 +248,13 @@ bool TOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
     return false;
 }
 
-void TOptionsHook::SelectionChanged(TSynEdit& e)
+void TSynEditOptionsHook::SelectionChanged(TSynEdit& e)
 {
     if (Options.Options.Contains(eoNoSelection))
         CollapseSelection(e);
 }
 
-void TOptionsHook::ShowScrollHint(int value)
+void TSynEditOptionsHook::ShowScrollHint(int value)
 {
     TSynEdit* e = LiveEditor();
     if (!e || !Options.Options.Contains(eoShowScrollHint))
@@ -313,7 +269,7 @@ void TOptionsHook::ShowScrollHint(int value)
     QToolTip::showText(QPoint(barTopLeft.x() - hintWidth, y), text, bar);
 }
 
-void TOptionsHook::UpdateScrollBarEnabled()
+void TSynEditOptionsHook::UpdateScrollBarEnabled()
 {
     TSynEdit* e = LiveEditor();
     if (!e)
@@ -323,6 +279,8 @@ void TOptionsHook::UpdateScrollBarEnabled()
         bar->setEnabled(Options.Options.Contains(eoHideShowScrollbars) ||
                         bar->maximum() > bar->minimum());
 }
+
+namespace {
 
 void ApplyCaret(TSynEdit& e, TSynEditCaretType shape, bool noCaret)
 {
@@ -374,7 +332,7 @@ void ApplyScrolling(TSynEdit& e, const TSynEditorOptionsContainer& options)
 void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options)
 {
     const TSynGutterOptions& g = options.Gutter;
-    Hook(e).DigitWidth = SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
+    e.OptionsHook().DigitWidth = SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
     const long back = Bgr(Resolve(e, g.Color, clBtnFace));
     Send(e, Sci::SCI_STYLESETBACK, Sci::STYLE_LINENUMBER, back);
     Send(e, Sci::SCI_SETMARGINMASKN, kLineNumberMargin, 0);
@@ -429,7 +387,7 @@ void ApplyBaseStyle(TSynEdit& editor, const TSynEditorOptionsContainer& options)
 
 void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& options)
 {
-    TOptionsHook& hook = Hook(editor);
+    TSynEditOptionsHook& hook = editor.OptionsHook();
     hook.Options = options;
     const TSynEditorOptions& o = options.Options;
 
@@ -469,7 +427,7 @@ void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& opti
 
 void ApplyCaretShape(TSynEdit& editor, TSynEditCaretType shape)
 {
-    const TOptionsHook* hook = FindHook(editor);
+    const TSynEditOptionsHook* hook = &editor.OptionsHook();
     const TSynEditorOptions& o = hook ? hook->Options.Options : editor.EditorOptions().Options;
     ApplyCaret(editor, shape, o.Contains(eoNoCaret));
 }
@@ -486,7 +444,7 @@ void ApplyActiveLine(TSynEdit& editor, bool on, TColor color)
 
 void UpdateGutterText(TSynEdit& editor, const TSynGutterOptions& gutter)
 {
-    TOptionsHook& hook = Hook(editor);
+    TSynEditOptionsHook& hook = editor.OptionsHook();
     const bool numbers = gutter.Visible && gutter.ShowLineNumbers;
     const bool textMode = TextNumbers(gutter);
     if (hook.TextMode && !textMode) {
