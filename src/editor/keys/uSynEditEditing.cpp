@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using S = QsciScintillaBase;
 
@@ -739,10 +741,88 @@ void UndoRedo(TSynEdit& editor, bool undo)
         Sci(editor, undo ? S::SCI_UNDO : S::SCI_REDO);
 }
 
-bool ChangesText(int command)
+void TypeCharCommand(TSynEdit& editor, const TSynCommandEvent& event)
 {
-    return command != ecCopy;
+    TSynEditCommandState& state = editor.CommandState();
+    QChar ch = event.Char;
+    QString text;
+    // A character beyond the BMP arrives in two halves; only the pair is a character.
+    if (ch.isHighSurrogate()) {
+        state.PendingHighSurrogate = ch;
+        return;
+    }
+    if (ch.isLowSurrogate()) {
+        if (state.PendingHighSurrogate.isNull())
+            return;
+        text = QString(state.PendingHighSurrogate) + ch;
+    } else {
+        text = QString(ch);
+    }
+    state.PendingHighSurrogate = QChar();
+    if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+        LineBreak(editor, false);
+        return;
+    }
+    // Other control characters are no text to type (a tab is).
+    if (ch.isNull() || (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) || ch.unicode() == 0x7F)
+        return;
+    TypeText(editor, text.toUtf8(), true);
 }
+
+void TypeStringCommand(TSynEdit& editor, const TSynCommandEvent& event)
+{
+    const QByteArray bytes = NormalizeBreaks(event.Data.toString());
+    if (!bytes.isEmpty())
+        TypeText(editor, bytes, false);
+}
+
+void ClearAll(TSynEdit& editor)
+{
+    TUndoGroup undo(editor, DocLength(editor) > 0);
+    DeleteRange(editor, 0, DocLength(editor));
+    PlaceCaret(editor, TSciPos{0, 0});
+}
+
+// The commands of this unit and what carries each out.
+struct TEditingHandler
+{
+    int Command;
+    void (*Run)(TSynEdit& editor, const TSynCommandEvent& event);
+};
+
+#define JEX_EDIT(call) [](TSynEdit& editor, const TSynCommandEvent&) { call; }
+const TEditingHandler kEditingHandlers[] = {
+    {ecChar, TypeCharCommand},
+    {ecString, TypeStringCommand},
+    {ecImeStr, TypeStringCommand},
+    {ecDeleteLastChar, JEX_EDIT(DeleteLastChar(editor))},
+    {ecDeleteChar, JEX_EDIT(DeleteChar(editor))},
+    {ecDeleteWord, JEX_EDIT(DeleteWord(editor))},
+    {ecDeleteLastWord, JEX_EDIT(DeleteLastWord(editor))},
+    {ecDeleteBOL, JEX_EDIT(DeleteToLineEdge(editor, true))},
+    {ecDeleteEOL, JEX_EDIT(DeleteToLineEdge(editor, false))},
+    {ecDeleteLine, JEX_EDIT(DeleteLines(editor))},
+    {ecClearAll, JEX_EDIT(ClearAll(editor))},
+    {ecLineBreak, JEX_EDIT(LineBreak(editor, false))},
+    {ecInsertLine, JEX_EDIT(LineBreak(editor, true))},
+    {ecUndo, JEX_EDIT(UndoRedo(editor, true))},
+    {ecRedo, JEX_EDIT(UndoRedo(editor, false))},
+    {ecCut, JEX_EDIT(Cut(editor))},
+    {ecCopy, JEX_EDIT(Copy(editor))},
+    {ecPaste, JEX_EDIT(Paste(editor))},
+    {ecBlockIndent, JEX_EDIT(BlockIndent(editor))},
+    {ecBlockUnindent, JEX_EDIT(BlockUnindent(editor))},
+    {ecShiftTab, JEX_EDIT(BlockUnindent(editor))},
+    {ecTab, JEX_EDIT(Tab(editor))},
+    {ecUpperCase, JEX_EDIT(ChangeCase(editor, ccUpper, false))},
+    {ecLowerCase, JEX_EDIT(ChangeCase(editor, ccLower, false))},
+    {ecToggleCase, JEX_EDIT(ChangeCase(editor, ccToggle, false))},
+    {ecTitleCase, JEX_EDIT(ChangeCase(editor, ccTitle, false))},
+    {ecUpperCaseBlock, JEX_EDIT(ChangeCase(editor, ccUpper, true))},
+    {ecLowerCaseBlock, JEX_EDIT(ChangeCase(editor, ccLower, true))},
+    {ecToggleCaseBlock, JEX_EDIT(ChangeCase(editor, ccToggle, true))},
+};
+#undef JEX_EDIT
 } // namespace
 
 void TrimTrailingBlanks(TSynEdit& editor, long line)
@@ -759,159 +839,12 @@ void TrimTrailingBlanks(TSynEdit& editor, long line)
 
 bool ExecuteEditingCommand(TSynEdit& editor, const TSynCommandEvent& event)
 {
-    const int command = event.Command;
-    switch (command) {
-    case ecChar:
-    case ecString:
-    case ecImeStr:
-    case ecDeleteLastChar:
-    case ecDeleteChar:
-    case ecDeleteWord:
-    case ecDeleteLastWord:
-    case ecDeleteBOL:
-    case ecDeleteEOL:
-    case ecDeleteLine:
-    case ecClearAll:
-    case ecLineBreak:
-    case ecInsertLine:
-    case ecUndo:
-    case ecRedo:
-    case ecCut:
-    case ecCopy:
-    case ecPaste:
-    case ecBlockIndent:
-    case ecBlockUnindent:
-    case ecTab:
-    case ecShiftTab:
-    case ecUpperCase:
-    case ecLowerCase:
-    case ecToggleCase:
-    case ecTitleCase:
-    case ecUpperCaseBlock:
-    case ecLowerCaseBlock:
-    case ecToggleCaseBlock:
-        break;
-    default:
+    const auto* handler =
+        std::find_if(std::begin(kEditingHandlers), std::end(kEditingHandlers),
+                     [&event](const TEditingHandler& h) { return h.Command == event.Command; });
+    if (handler == std::end(kEditingHandlers))
         return false;
-    }
-    if (ChangesText(command) && editor.ReadOnly())
-        return true;
-
-    switch (command) {
-    case ecChar: {
-        TSynEditCommandState& state = editor.CommandState();
-        QChar ch = event.Char;
-        QString text;
-        // A character beyond the BMP arrives in two halves; only the pair is a character.
-        if (ch.isHighSurrogate()) {
-            state.PendingHighSurrogate = ch;
-            return true;
-        }
-        if (ch.isLowSurrogate()) {
-            if (state.PendingHighSurrogate.isNull())
-                return true;
-            text = QString(state.PendingHighSurrogate) + ch;
-        } else {
-            text = QString(ch);
-        }
-        state.PendingHighSurrogate = QChar();
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
-            LineBreak(editor, false);
-            return true;
-        }
-        // Other control characters are no text to type (a tab is).
-        if (ch.isNull() || (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) || ch.unicode() == 0x7F)
-            return true;
-        TypeText(editor, text.toUtf8(), true);
-        return true;
-    }
-    case ecString:
-    case ecImeStr: {
-        const QByteArray bytes = NormalizeBreaks(event.Data.toString());
-        if (!bytes.isEmpty())
-            TypeText(editor, bytes, false);
-        return true;
-    }
-    case ecDeleteLastChar:
-        DeleteLastChar(editor);
-        return true;
-    case ecDeleteChar:
-        DeleteChar(editor);
-        return true;
-    case ecDeleteWord:
-        DeleteWord(editor);
-        return true;
-    case ecDeleteLastWord:
-        DeleteLastWord(editor);
-        return true;
-    case ecDeleteBOL:
-        DeleteToLineEdge(editor, true);
-        return true;
-    case ecDeleteEOL:
-        DeleteToLineEdge(editor, false);
-        return true;
-    case ecDeleteLine:
-        DeleteLines(editor);
-        return true;
-    case ecClearAll: {
-        TUndoGroup undo(editor, DocLength(editor) > 0);
-        DeleteRange(editor, 0, DocLength(editor));
-        PlaceCaret(editor, TSciPos{0, 0});
-        return true;
-    }
-    case ecLineBreak:
-        LineBreak(editor, false);
-        return true;
-    case ecInsertLine:
-        LineBreak(editor, true);
-        return true;
-    case ecUndo:
-        UndoRedo(editor, true);
-        return true;
-    case ecRedo:
-        UndoRedo(editor, false);
-        return true;
-    case ecCut:
-        Cut(editor);
-        return true;
-    case ecCopy:
-        Copy(editor);
-        return true;
-    case ecPaste:
-        Paste(editor);
-        return true;
-    case ecBlockIndent:
-        BlockIndent(editor);
-        return true;
-    case ecBlockUnindent:
-    case ecShiftTab:
-        BlockUnindent(editor);
-        return true;
-    case ecTab:
-        Tab(editor);
-        return true;
-    case ecUpperCase:
-        ChangeCase(editor, ccUpper, false);
-        return true;
-    case ecLowerCase:
-        ChangeCase(editor, ccLower, false);
-        return true;
-    case ecToggleCase:
-        ChangeCase(editor, ccToggle, false);
-        return true;
-    case ecTitleCase:
-        ChangeCase(editor, ccTitle, false);
-        return true;
-    case ecUpperCaseBlock:
-        ChangeCase(editor, ccUpper, true);
-        return true;
-    case ecLowerCaseBlock:
-        ChangeCase(editor, ccLower, true);
-        return true;
-    case ecToggleCaseBlock:
-        ChangeCase(editor, ccToggle, true);
-        return true;
-    default:
-        return false;
-    }
+    if (!EditorCommandChangesText(event.Command) || !editor.ReadOnly())
+        handler->Run(editor, event);
+    return true;
 }
