@@ -682,6 +682,19 @@ void TSynEdit::UpdateMarginText()
     UpdateGutterText(*this, m_options.Gutter);
 }
 
+// ---- search -----------------------------------------------------------------------------------
+
+TSynSearchReplaceResult TSynEdit::SearchReplace(const QString& search, const QString& replace,
+                                                TSynSearchOptions options,
+                                                TSynEditSearchCustom& engine,
+                                                const TSynReplaceTextEvent& onReplaceText)
+{
+    const TSynSearchReplaceResult result =
+        ::SearchReplace(Document(), search, replace, options, engine, onReplaceText);
+    UpdateStatus();
+    return result;
+}
+
 // ---- bookmarks --------------------------------------------------------------------------------
 
 void TSynEdit::SetBookMark(int n, const TBufferCoord& pos)

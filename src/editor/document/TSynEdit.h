@@ -6,10 +6,12 @@
 #include "core/keys/TSynEditKeyStrokes.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
 #include "editor/TBufferCoord.h"
+#include "editor/TSynEditDocument.h"
 #include "editor/TSynSelectionMode.h"
 #include "editor/TSynStatusChange.h"
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/search/TSynEditBookmarks.h"
+#include "editor/search/uSynEditSearchReplace.h"
 
 class TSynEditOptionsHook;
 
@@ -53,6 +55,8 @@ public:
     QString Text() const { return QString::fromUtf8(TextUtf8()); }
     void SetText(const QString& text) { SetTextUtf8(text.toUtf8()); }
     int LineCount() const;
+    // The document for the editor layer's adaptors (lines, ranges, styles).
+    TSynEditDocument Document() const { return TSynEditDocument(const_cast<TSynEdit&>(*this)); }
     // The text of a line (1-based) without its line break; "" outside the document.
     QString LineText(int line) const;
 
@@ -115,6 +119,14 @@ public:
     TColor ActiveLineColor() const { return m_activeLineColor; }
     // The run-time hooks of the options (a child of the control, made with it).
     TSynEditOptionsHook& OptionsHook() const { return *m_optionsHook; }
+
+    // ---- search -----------------------------------------------------------------------------
+
+    // Searches and replaces as uSynEditSearchReplace.h describes; a pattern the engine rejects
+    // comes back as the result's error, with nothing changed.
+    TSynSearchReplaceResult SearchReplace(const QString& search, const QString& replace,
+                                          TSynSearchOptions options, TSynEditSearchCustom& engine,
+                                          const TSynReplaceTextEvent& onReplaceText = {});
 
     // ---- bookmarks ------------------------------------------------------------------------
 

@@ -35,41 +35,37 @@ int TabWidth(const TSynEdit& editor)
 
 void* DocumentOf(const TSynEdit& editor)
 {
-    return reinterpret_cast<void*>(Sci(editor, S::SCI_GETDOCPOINTER));
+    return editor.Document().Identity();
 }
 
 long DocLength(const TSynEdit& editor)
 {
-    return Sci(editor, S::SCI_GETLENGTH);
+    return editor.Document().Length();
 }
 
 long LastLine(const TSynEdit& editor)
 {
-    return Sci(editor, S::SCI_GETLINECOUNT) - 1;
+    return editor.Document().LineCount() - 1;
 }
 
 long LineOf(const TSynEdit& editor, long pos)
 {
-    return Sci(editor, S::SCI_LINEFROMPOSITION, pos);
+    return editor.Document().LineOf(pos);
 }
 
 long LineStart(const TSynEdit& editor, long line)
 {
-    return Sci(editor, S::SCI_POSITIONFROMLINE, line);
+    return editor.Document().LineStart(line);
 }
 
 long LineEnd(const TSynEdit& editor, long line)
 {
-    return Sci(editor, S::SCI_GETLINEENDPOSITION, line);
+    return editor.Document().LineEnd(line);
 }
 
 QByteArray TextRange(const TSynEdit& editor, long from, long to)
 {
-    if (to <= from)
-        return QByteArray();
-    const auto* text = reinterpret_cast<const char*>(
-        editor.SendScintilla(S::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
-    return QByteArray(text, to - from);
+    return editor.Document().TextRange(from, to);
 }
 
 long NextCharPos(const TSynEdit& editor, long pos)

@@ -221,17 +221,19 @@ void TestSynEditSearchReplace::searchReplace()
     TSynEditRegexSearch regexEngine;
     TSynEditSearchCustom& engine = regex ? static_cast<TSynEditSearchCustom&>(regexEngine) : plain;
     int asked = 0;
-    const int found =
-        SearchReplace(editor, search, replace, options, engine,
-                      [&](const QString& s, const QString& r, int, int) {
-                          [&] {
-                              QCOMPARE(s, search);
-                              QCOMPARE(r, replace);
-                              QVERIFY(asked < answers.size());
-                          }();
-                          return asked < answers.size() ? ActionOf(answers[asked++]) : raCancel;
-                      })
-            .Count;
+    const int found = editor
+                          .SearchReplace(search, replace, options, engine,
+                                         [&](const QString& s, const QString& r, int, int) {
+                                             [&] {
+                                                 QCOMPARE(s, search);
+                                                 QCOMPARE(r, replace);
+                                                 QVERIFY(asked < answers.size());
+                                             }();
+                                             return asked < answers.size()
+                                                        ? ActionOf(answers[asked++])
+                                                        : raCancel;
+                                         })
+                          .Count;
     QCOMPARE(found, count);
     QCOMPARE(Marked(editor), result);
     QCOMPARE(asked, int(answers.size()));
@@ -243,7 +245,7 @@ void TestSynEditSearchReplace::replaceAllIsOneUndoStep()
     const QString doc = "|one foo\nfoo two foo\nfoo";
     Load(editor, doc);
     TSynEditSearch engine;
-    QCOMPARE(SearchReplace(editor, "foo", "longer", {ssoReplaceAll, ssoEntireScope}, engine).Count,
+    QCOMPARE(editor.SearchReplace("foo", "longer", {ssoReplaceAll, ssoEntireScope}, engine).Count,
              4);
     QVERIFY(editor.Modified());
     editor.ExecuteCommand(ecUndo);
@@ -257,10 +259,11 @@ void TestSynEditSearchReplace::replaceAllAnswerMakesTheRestOneUndoStep()
     Load(editor, "|foo foo foo foo");
     TSynEditSearch engine;
     QStringList answers = {"y", "a"};
-    const int found = SearchReplace(editor, "foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
-                                    [&](const QString&, const QString&, int, int) {
-                                        return ActionOf(answers.takeFirst().at(0));
-                                    })
+    const int found = editor
+                          .SearchReplace("foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
+                                         [&](const QString&, const QString&, int, int) {
+                                             return ActionOf(answers.takeFirst().at(0));
+                                         })
                           .Count;
     QCOMPARE(found, 4);
     QCOMPARE(editor.Text(), QStringLiteral("X X X X"));
@@ -275,7 +278,7 @@ void TestSynEditSearchReplace::replacingATextByItselfLeavesItUnmodified()
     TSynEdit editor;
     Load(editor, "|foo bar foo");
     TSynEditSearch engine;
-    QCOMPARE(SearchReplace(editor, "foo", "foo", {ssoReplaceAll}, engine).Count, 2);
+    QCOMPARE(editor.SearchReplace("foo", "foo", {ssoReplaceAll}, engine).Count, 2);
     QCOMPARE(editor.Text(), QStringLiteral("foo bar foo"));
     QVERIFY(!editor.Modified());
     QVERIFY(!editor.CanUndo());
@@ -290,8 +293,10 @@ void TestSynEditSearchReplace::repeatedPromptedReplaceMovesOn()
     TSynEditSearch engine;
     QList<int> results;
     for (int call = 0; call < 5; ++call) {
-        results << SearchReplace(editor, "a", "aa", {ssoReplace, ssoPrompt}, engine,
-                                 [](const QString&, const QString&, int, int) { return raReplace; })
+        results << editor
+                       .SearchReplace(
+                           "a", "aa", {ssoReplace, ssoPrompt}, engine,
+                           [](const QString&, const QString&, int, int) { return raReplace; })
                        .Count;
         if (results.last() == 0)
             break;
@@ -307,12 +312,12 @@ void TestSynEditSearchReplace::promptGetsLineAndColumn()
     TSynEditSearch engine;
     QList<QPair<int, int>> places;
     QStringList selected;
-    SearchReplace(editor, "foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
-                  [&](const QString&, const QString&, int line, int column) {
-                      places << qMakePair(line, column);
-                      selected << editor.SelText();
-                      return raSkip;
-                  });
+    editor.SearchReplace("foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
+                         [&](const QString&, const QString&, int line, int column) {
+                             places << qMakePair(line, column);
+                             selected << editor.SelText();
+                             return raSkip;
+                         });
     const QList<QPair<int, int>> expected = {{1, 4}, {2, 2}};
     QCOMPARE(places, expected);
     QCOMPARE(selected, QStringList({"foo", "foo"}));
@@ -325,11 +330,12 @@ void TestSynEditSearchReplace::readOnlyIsSearchedOnly()
     editor.SetReadOnly(true);
     TSynEditSearch engine;
     bool asked = false;
-    const int found = SearchReplace(editor, "foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
-                                    [&](const QString&, const QString&, int, int) {
-                                        asked = true;
-                                        return raReplaceAll;
-                                    })
+    const int found = editor
+                          .SearchReplace("foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
+                                         [&](const QString&, const QString&, int, int) {
+                                             asked = true;
+                                             return raReplaceAll;
+                                         })
                           .Count;
     QCOMPARE(found, 1);
     QVERIFY(!asked);
@@ -341,8 +347,7 @@ void TestSynEditSearchReplace::invalidPatternChangesNothing()
     TSynEdit editor;
     Load(editor, "ab|c (x");
     TSynEditRegexSearch engine;
-    const TSynSearchReplaceResult result =
-        SearchReplace(editor, "(x", "y", {ssoReplaceAll}, engine);
+    const TSynSearchReplaceResult result = editor.SearchReplace("(x", "y", {ssoReplaceAll}, engine);
     QCOMPARE(result.Count, 0);
     QVERIFY(result.Error.Failed());
     QCOMPARE(result.Error.Pattern, QStringLiteral("(x"));
@@ -362,7 +367,7 @@ void TestSynEditSearchReplace::occurrenceIsScrolledIntoView()
         text += i == 900 ? "needle\n" : "hay\n";
     Load(editor, text);
     TSynEditSearch engine;
-    QCOMPARE(SearchReplace(editor, "needle", "", {}, engine).Count, 1);
+    QCOMPARE(editor.SearchReplace("needle", "", {}, engine).Count, 1);
     const long first = editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     const long visible = editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
     QVERIFY2(first <= 900 && 900 < first + visible, qPrintable(QString::number(first)));
@@ -402,11 +407,12 @@ void TestSynEditSearchReplace::largeDocumentBothDirections()
         TSynSearchOptions options{ssoReplaceAll, ssoPrompt, ssoEntireScope};
         options.Set(ssoBackwards, backwards);
         QList<int> visited;
-        const int found = SearchReplace(editor, search, "X", options, engine,
-                                        [&](const QString&, const QString&, int line, int) {
-                                            visited << line;
-                                            return raSkip;
-                                        })
+        const int found = editor
+                              .SearchReplace(search, "X", options, engine,
+                                             [&](const QString&, const QString&, int line, int) {
+                                                 visited << line;
+                                                 return raSkip;
+                                             })
                               .Count;
         QCOMPARE(found, int(needleLines.size()));
         QList<int> expected = needleLines;
@@ -414,7 +420,7 @@ void TestSynEditSearchReplace::largeDocumentBothDirections()
             std::reverse(expected.begin(), expected.end());
         QCOMPARE(visited, expected);
     }
-    QCOMPARE(SearchReplace(editor, search, "X", {ssoReplaceAll, ssoEntireScope}, engine).Count,
+    QCOMPARE(editor.SearchReplace(search, "X", {ssoReplaceAll, ssoEntireScope}, engine).Count,
              int(needleLines.size()));
     QCOMPARE(editor.LineText(100000),
              QStringLiteral("    int value = compute(alpha, beta); // line X"));
