@@ -5,6 +5,7 @@
 #include "core/keys/TSynCommandEvent.h"
 #include "core/keys/TSynEditKeyStrokes.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
+#include "editor/ISynEditControl.h"
 #include "editor/TBufferCoord.h"
 #include "editor/TSynEditDocument.h"
 #include "editor/TSynSelectionMode.h"
@@ -24,8 +25,10 @@ class TSynEditOptionsHook;
 // ecChar after the KeyPress hook had its say; every command passes one choke point
 // (ExecuteCommand) that raises ProcessCommand before, ProcessUserCommand for the program's
 // own commands (1001 and up), and CommandProcessed after. Everything outside the editor layer
-// talks to this class, never to Scintilla messages.
-class TSynEdit : public QsciScintilla
+// talks to this class, never to Scintilla messages. Inside the layer, the command, options and
+// search units see the control only as ISynEditControl, its document as TSynEditDocument; the
+// control owns its parts (command state, bookmarks, options hook) as members.
+class TSynEdit : public QsciScintilla, public ISynEditControl
 {
     Q_OBJECT
 
@@ -54,18 +57,23 @@ public:
     void SetTextUtf8(const QByteArray& utf8);
     QString Text() const { return QString::fromUtf8(TextUtf8()); }
     void SetText(const QString& text) { SetTextUtf8(text.toUtf8()); }
-    int LineCount() const;
+    int LineCount() const override;
     // The document for the editor layer's adaptors (lines, ranges, styles).
-    TSynEditDocument Document() const { return TSynEditDocument(const_cast<TSynEdit&>(*this)); }
+    TSynEditDocument Document() const override
+    {
+        return TSynEditDocument(const_cast<TSynEdit&>(*this));
+    }
+    // The Scintilla control itself, for the editor layer's helper units.
+    QsciScintillaBase& Control() const override { return const_cast<TSynEdit&>(*this); }
     // The text of a line (1-based) without its line break; "" outside the document.
     QString LineText(int line) const;
 
     // ---- caret and selection --------------------------------------------------------------
 
-    TBufferCoord CaretXY() const;
+    TBufferCoord CaretXY() const override;
     // Moves the caret (clearing the selection); the line is kept inside the document, the
     // character inside the line unless virtual space is allowed (scroll past end of line).
-    void SetCaretXY(const TBufferCoord& pos);
+    void SetCaretXY(const TBufferCoord& pos) override;
     int CaretX() const { return CaretXY().Char; }
     int CaretY() const { return CaretXY().Line; }
     bool SelAvail() const;
@@ -82,25 +90,25 @@ public:
     void SetSelectionMode(TSynSelectionMode mode);
 
     // Byte position <-> coordinate, for the editor layer's adaptors.
-    long PositionOf(const TBufferCoord& pos, bool* beyondLineEnd = nullptr) const;
-    TBufferCoord CoordOf(long position) const;
+    long PositionOf(const TBufferCoord& pos, bool* beyondLineEnd = nullptr) const override;
+    TBufferCoord CoordOf(long position) const override;
 
     // ---- state ----------------------------------------------------------------------------
 
     bool Modified() const;
     void SetModified(bool modified);
-    bool ReadOnly() const;
+    bool ReadOnly() const override;
     void SetReadOnly(bool readOnly);
-    bool InsertMode() const { return m_insertMode; }
-    void SetInsertMode(bool insert);
-    bool CanUndo() const;
-    bool CanRedo() const;
+    bool InsertMode() const override { return m_insertMode; }
+    void SetInsertMode(bool insert) override;
+    bool CanUndo() const override;
+    bool CanRedo() const override;
 
     // ---- commands and keys ----------------------------------------------------------------
 
     void ExecuteCommand(int command, QChar ch = QChar(), const QVariant& data = QVariant());
     // What the command processor remembers between two commands.
-    TSynEditCommandState& CommandState() { return m_commandState; }
+    TSynEditCommandState& CommandState() override { return m_commandState; }
 
     const TSynEditKeyStrokes& Keystrokes() const { return m_options.Keystrokes; }
     void SetKeystrokes(const TSynEditKeyStrokes& keystrokes);
@@ -110,15 +118,15 @@ public:
 
     // ---- options --------------------------------------------------------------------------
 
-    const TSynEditorOptionsContainer& EditorOptions() const { return m_options; }
+    const TSynEditorOptionsContainer& EditorOptions() const override { return m_options; }
     // Takes every field of the container: fonts, colours, gutter, caret shapes, tab width,
     // right edge, undo limit, option set, keystrokes.
     void SetEditorOptions(const TSynEditorOptionsContainer& options);
     // Active line background (the option eoHighlightCurrentLine switches it on).
     void SetActiveLineColor(TColor color);
-    TColor ActiveLineColor() const { return m_activeLineColor; }
+    TColor ActiveLineColor() const override { return m_activeLineColor; }
     // The run-time hooks of the options (a child of the control, made with it).
-    TSynEditOptionsHook& OptionsHook() const { return *m_optionsHook; }
+    TSynEditOptionsHook& OptionsHook() const override { return *m_optionsHook; }
 
     // ---- search -----------------------------------------------------------------------------
 
@@ -131,17 +139,17 @@ public:
     // ---- bookmarks ------------------------------------------------------------------------
 
     // Bookmark n (0..9) at a position; a bookmark lives on its line and moves with the text.
-    void SetBookMark(int n, const TBufferCoord& pos);
-    void ClearBookMark(int n);
+    void SetBookMark(int n, const TBufferCoord& pos) override;
+    void ClearBookMark(int n) override;
     // False when bookmark n is not set.
-    bool GetBookMark(int n, TBufferCoord& pos) const;
-    void GotoBookMark(int n);
+    bool GetBookMark(int n, TBufferCoord& pos) const override;
+    void GotoBookMark(int n) override;
 
     // The token-free part of the matching-bracket search: the partner of the bracket
     // ( ) [ ] { } < > at `pos`, or {0, 0}. `skip` (may be empty) tells positions to ignore,
     // such as strings and comments.
     TBufferCoord FindMatchingBracket(const TBufferCoord& pos,
-                                     const std::function<bool(long)>& skip = {}) const;
+                                     const std::function<bool(long)>& skip = {}) const override;
 
 signals:
     void ProcessCommand(TSynCommandEvent& event);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditEditing.h"
 
-#include "editor/document/TSynEdit.h"
-
+#include "core/keys/TSynCommandEvent.h"
 #include "core/keys/uEditorCommands.h"
+#include "editor/ISynEditControl.h"
+#include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditSelection.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,7 +25,7 @@ namespace {
 class TUndoGroup
 {
 public:
-    explicit TUndoGroup(TSynEdit& editor, bool open = true) : m_editor(editor)
+    explicit TUndoGroup(ISynEditControl& editor, bool open = true) : m_editor(editor)
     {
         if (open)
             Open();
@@ -44,7 +47,7 @@ public:
     bool IsOpen() const { return m_open; }
 
 private:
-    TSynEdit& m_editor;
+    ISynEditControl& m_editor;
     bool m_open = false;
 };
 
@@ -88,22 +91,22 @@ long ColumnAfter(const QByteArray& text, qsizetype length, int tabWidth)
 
 // Byte access and indent queries through Scintilla, so that a keystroke never copies a line
 // (lines of a huge file may be megabytes long).
-char ByteAt(const TSynEdit& editor, long pos)
+char ByteAt(const ISynEditControl& editor, long pos)
 {
     return static_cast<char>(Sci(editor, S::SCI_GETCHARAT, pos));
 }
 
-long IndentPos(const TSynEdit& editor, long line)
+long IndentPos(const ISynEditControl& editor, long line)
 {
     return Sci(editor, S::SCI_GETLINEINDENTPOSITION, line);
 }
 
-bool LineBlank(const TSynEdit& editor, long line)
+bool LineBlank(const ISynEditControl& editor, long line)
 {
     return IndentPos(editor, line) == LineEnd(editor, line);
 }
 
-long BlanksBefore(const TSynEdit& editor, long pos, long lineStart)
+long BlanksBefore(const ISynEditControl& editor, long pos, long lineStart)
 {
     long p = pos;
     while (p > lineStart && IsBlank(ByteAt(editor, p - 1)))
@@ -111,35 +114,35 @@ long BlanksBefore(const TSynEdit& editor, long pos, long lineStart)
     return pos - p;
 }
 
-void DeleteRange(TSynEdit& editor, long from, long to)
+void DeleteRange(ISynEditControl& editor, long from, long to)
 {
     if (to > from)
         Sci(editor, S::SCI_DELETERANGE, from, to - from);
 }
 
 // Inserts at a place, filling virtual space with blanks first; returns the end of the insert.
-long InsertAt(TSynEdit& editor, const TSciPos& at, const QByteArray& text)
+long InsertAt(ISynEditControl& editor, const TSciPos& at, const QByteArray& text)
 {
     const QByteArray bytes = at.Virt > 0 ? QByteArray(at.Virt, ' ') + text : text;
     if (bytes.isEmpty())
         return at.Pos;
     // SCI_ADDTEXT takes a length (the text may hold NUL) and inserts at the caret.
     Sci(editor, S::SCI_SETEMPTYSELECTION, at.Pos);
-    editor.SendScintilla(S::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()),
-                         bytes.constData());
+    editor.Control().SendScintilla(S::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()),
+                                   bytes.constData());
     return at.Pos + bytes.size();
 }
 
-void ReplaceRange(TSynEdit& editor, long from, long to, const QByteArray& text)
+void ReplaceRange(ISynEditControl& editor, long from, long to, const QByteArray& text)
 {
     Sci(editor, S::SCI_SETTARGETRANGE, from, to);
-    editor.SendScintilla(S::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
-                         text.constData());
+    editor.Control().SendScintilla(S::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
+                                   text.constData());
 }
 
 // Removes the selected text; the caret ends where the selection began (for a column block,
 // its top left corner).
-void DeleteSelection(TSynEdit& editor)
+void DeleteSelection(ISynEditControl& editor)
 {
     const TSciSelection sel = CurrentSelection(editor);
     const QList<QPair<long, long>> ranges = SelectedRanges(editor);
@@ -164,7 +167,7 @@ void DeleteSelection(TSynEdit& editor)
 
 // Makes room for typed text: removes a selection, or reduces a column block without width to
 // the caret. Returns the place to insert at.
-TSciPos PrepareInsert(TSynEdit& editor)
+TSciPos PrepareInsert(ISynEditControl& editor)
 {
     if (HasSelectedText(editor))
         DeleteSelection(editor);
@@ -183,7 +186,7 @@ QByteArray NormalizeBreaks(const QString& text)
 
 // ---- typing -----------------------------------------------------------------------------------
 
-void TypeText(TSynEdit& editor, const QByteArray& bytes, bool singleChar)
+void TypeText(ISynEditControl& editor, const QByteArray& bytes, bool singleChar)
 {
     const bool overwrite = !editor.InsertMode();
     const bool hadSelection = HasSelectedText(editor);
@@ -201,7 +204,7 @@ void TypeText(TSynEdit& editor, const QByteArray& bytes, bool singleChar)
 }
 
 // The indent a new line gets from the line broken at `breakPos`.
-QByteArray IndentFor(TSynEdit& editor, long line, long breakPos)
+QByteArray IndentFor(ISynEditControl& editor, long line, long breakPos)
 {
     if (!HasOption(editor, eoAutoIndent))
         return QByteArray();
@@ -219,7 +222,7 @@ QByteArray IndentFor(TSynEdit& editor, long line, long breakPos)
 }
 
 // ecLineBreak (caret to the new line) and ecInsertLine (caret stays).
-void LineBreak(TSynEdit& editor, bool keepCaret)
+void LineBreak(ISynEditControl& editor, bool keepCaret)
 {
     TUndoGroup undo(editor);
     const TSciPos at = PrepareInsert(editor);
@@ -241,7 +244,7 @@ void LineBreak(TSynEdit& editor, bool keepCaret)
 // ---- deleting ---------------------------------------------------------------------------------
 
 // The column Backspace goes back to inside leading blanks, or -1 for one character.
-long BackspaceTarget(TSynEdit& editor, const TSciPos& caret, long line)
+long BackspaceTarget(ISynEditControl& editor, const TSciPos& caret, long line)
 {
     // Only inside the indent, right behind a blank.
     if (caret.Pos == LineStart(editor, line) || ByteAt(editor, caret.Pos - 1) != ' ' ||
@@ -265,7 +268,7 @@ long BackspaceTarget(TSynEdit& editor, const TSciPos& caret, long line)
     return -1;
 }
 
-void DeleteLastChar(TSynEdit& editor)
+void DeleteLastChar(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -309,7 +312,7 @@ void DeleteLastChar(TSynEdit& editor)
 }
 
 // Joins the next line to the caret's line end (filling virtual space before the caret).
-void JoinNextLine(TSynEdit& editor, const TSciPos& caret)
+void JoinNextLine(ISynEditControl& editor, const TSciPos& caret)
 {
     const long line = LineOf(editor, caret.Pos);
     if (line >= LastLine(editor)) {
@@ -323,7 +326,7 @@ void JoinNextLine(TSynEdit& editor, const TSciPos& caret)
     PlaceCaret(editor, TSciPos{joint, 0});
 }
 
-void DeleteChar(TSynEdit& editor)
+void DeleteChar(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -342,7 +345,7 @@ void DeleteChar(TSynEdit& editor)
 }
 
 // Ctrl+T: the rest of the word (or run of other characters) at the caret and the blanks after.
-void DeleteWord(TSynEdit& editor)
+void DeleteWord(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -369,7 +372,7 @@ void DeleteWord(TSynEdit& editor)
 }
 
 // Ctrl+Backspace: the blanks before the caret and the word (or run) before them.
-void DeleteLastWord(TSynEdit& editor)
+void DeleteLastWord(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -401,7 +404,7 @@ void DeleteLastWord(TSynEdit& editor)
     PlaceCaret(editor, TSciPos{p, 0});
 }
 
-void DeleteToLineEdge(TSynEdit& editor, bool toStart)
+void DeleteToLineEdge(ISynEditControl& editor, bool toStart)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -417,7 +420,7 @@ void DeleteToLineEdge(TSynEdit& editor, bool toStart)
     PlaceCaret(editor, toStart ? TSciPos{from, 0} : caret);
 }
 
-void DeleteLines(TSynEdit& editor)
+void DeleteLines(ISynEditControl& editor)
 {
     long first = 0;
     long last = 0;
@@ -440,7 +443,7 @@ void DeleteLines(TSynEdit& editor)
 
 // ---- indenting --------------------------------------------------------------------------------
 
-QByteArray IndentUnit(const TSynEdit& editor)
+QByteArray IndentUnit(const ISynEditControl& editor)
 {
     return HasOption(editor, eoTabsToSpaces) ? QByteArray(TabWidth(editor), ' ') : QByteArray("\t");
 }
@@ -449,7 +452,7 @@ QByteArray IndentUnit(const TSynEdit& editor)
 // at (positive) or removed from (negative) the start of a line. The selection keeps its text:
 // its ends move with their lines' text, except that an end at a line start stays there, so
 // that a selection of whole lines covers their new indent too.
-void ReindentLines(TSynEdit& editor, const std::function<long(long line)>& change)
+void ReindentLines(ISynEditControl& editor, const std::function<long(long line)>& change)
 {
     long first = 0;
     long last = 0;
@@ -468,8 +471,8 @@ void ReindentLines(TSynEdit& editor, const std::function<long(long line)>& chang
         if (delta > 0) {
             const QByteArray unit = IndentUnit(editor);
             // Inserted without moving the caret; the selection is placed again below.
-            editor.SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(start),
-                                 unit.constData());
+            editor.Control().SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(start),
+                                           unit.constData());
         } else {
             DeleteRange(editor, start, start - delta);
         }
@@ -487,7 +490,7 @@ void ReindentLines(TSynEdit& editor, const std::function<long(long line)>& chang
         PlaceCaret(editor, FromLinePos(editor, caret));
 }
 
-void BlockIndent(TSynEdit& editor)
+void BlockIndent(ISynEditControl& editor)
 {
     const long size = IndentUnit(editor).size();
     // Empty lines stay empty rather than gain trailing blanks.
@@ -496,7 +499,7 @@ void BlockIndent(TSynEdit& editor)
     });
 }
 
-void BlockUnindent(TSynEdit& editor)
+void BlockUnindent(ISynEditControl& editor)
 {
     const int tabWidth = TabWidth(editor);
     ReindentLines(editor, [&](long line) {
@@ -513,14 +516,14 @@ void BlockUnindent(TSynEdit& editor)
     });
 }
 
-bool SpansLines(TSynEdit& editor)
+bool SpansLines(ISynEditControl& editor)
 {
     const TSciSelection sel = CurrentSelection(editor);
     return sel.Shape == smLine || LineOf(editor, sel.Start().Pos) != LineOf(editor, sel.End().Pos);
 }
 
 // Smart tabs: the column of the next word start in the nearest line above that has text, or -1.
-long SmartTabColumn(TSynEdit& editor, long line, long column)
+long SmartTabColumn(ISynEditControl& editor, long line, long column)
 {
     const int tabWidth = TabWidth(editor);
     for (long l = line - 1; l >= 0; --l) {
@@ -550,7 +553,7 @@ long SmartTabColumn(TSynEdit& editor, long line, long column)
     return -1;
 }
 
-void Tab(TSynEdit& editor)
+void Tab(ISynEditControl& editor)
 {
     if (HasSelectedText(editor) && SpansLines(editor)) {
         BlockIndent(editor);
@@ -637,7 +640,7 @@ QByteArray ChangeCaseOf(const QByteArray& bytes, TCaseChange change)
     return result;
 }
 
-void ChangeSelectionCase(TSynEdit& editor, TCaseChange change)
+void ChangeSelectionCase(ISynEditControl& editor, TCaseChange change)
 {
     const TSciSelection sel = CurrentSelection(editor);
     const TLinePos anchor = ToLinePos(editor, sel.Anchor);
@@ -668,7 +671,7 @@ void ChangeSelectionCase(TSynEdit& editor, TCaseChange change)
 
 // The word the caret is in or right behind, else the next word on the line; the caret ends
 // behind it, so that repeating the command walks through the words.
-void ChangeWordCase(TSynEdit& editor, TCaseChange change)
+void ChangeWordCase(ISynEditControl& editor, TCaseChange change)
 {
     const TSciPos caret = CurrentSelection(editor).Caret;
     if (caret.Virt > 0)
@@ -699,7 +702,7 @@ void ChangeWordCase(TSynEdit& editor, TCaseChange change)
     PlaceCaret(editor, TSciPos{from + changed.size(), 0});
 }
 
-void ChangeCase(TSynEdit& editor, TCaseChange change, bool selectionOnly)
+void ChangeCase(ISynEditControl& editor, TCaseChange change, bool selectionOnly)
 {
     if (HasSelectedText(editor))
         ChangeSelectionCase(editor, change);
@@ -709,13 +712,13 @@ void ChangeCase(TSynEdit& editor, TCaseChange change, bool selectionOnly)
 
 // ---- clipboard and undo -----------------------------------------------------------------------
 
-void Copy(TSynEdit& editor)
+void Copy(ISynEditControl& editor)
 {
     if (HasSelectedText(editor))
         Sci(editor, S::SCI_COPY);
 }
 
-void Cut(TSynEdit& editor)
+void Cut(ISynEditControl& editor)
 {
     if (!HasSelectedText(editor))
         return;
@@ -724,7 +727,7 @@ void Cut(TSynEdit& editor)
     DeleteSelection(editor);
 }
 
-void Paste(TSynEdit& editor)
+void Paste(ISynEditControl& editor)
 {
     // An empty clipboard must not cost the selection.
     if (!Sci(editor, S::SCI_CANPASTE) || QGuiApplication::clipboard()->text().isEmpty())
@@ -735,13 +738,13 @@ void Paste(TSynEdit& editor)
     Sci(editor, S::SCI_PASTE);
 }
 
-void UndoRedo(TSynEdit& editor, bool undo)
+void UndoRedo(ISynEditControl& editor, bool undo)
 {
     if (undo ? editor.CanUndo() : editor.CanRedo())
         Sci(editor, undo ? S::SCI_UNDO : S::SCI_REDO);
 }
 
-void TypeCharCommand(TSynEdit& editor, const TSynCommandEvent& event)
+void TypeCharCommand(ISynEditControl& editor, const TSynCommandEvent& event)
 {
     TSynEditCommandState& state = editor.CommandState();
     QChar ch = event.Char;
@@ -769,14 +772,14 @@ void TypeCharCommand(TSynEdit& editor, const TSynCommandEvent& event)
     TypeText(editor, text.toUtf8(), true);
 }
 
-void TypeStringCommand(TSynEdit& editor, const TSynCommandEvent& event)
+void TypeStringCommand(ISynEditControl& editor, const TSynCommandEvent& event)
 {
     const QByteArray bytes = NormalizeBreaks(event.Data.toString());
     if (!bytes.isEmpty())
         TypeText(editor, bytes, false);
 }
 
-void ClearAll(TSynEdit& editor)
+void ClearAll(ISynEditControl& editor)
 {
     TUndoGroup undo(editor, DocLength(editor) > 0);
     DeleteRange(editor, 0, DocLength(editor));
@@ -787,10 +790,10 @@ void ClearAll(TSynEdit& editor)
 struct TEditingHandler
 {
     int Command;
-    void (*Run)(TSynEdit& editor, const TSynCommandEvent& event);
+    void (*Run)(ISynEditControl& editor, const TSynCommandEvent& event);
 };
 
-#define JEX_EDIT(call) [](TSynEdit& editor, const TSynCommandEvent&) { call; }
+#define JEX_EDIT(call) [](ISynEditControl& editor, const TSynCommandEvent&) { call; }
 const TEditingHandler kEditingHandlers[] = {
     {ecChar, TypeCharCommand},
     {ecString, TypeStringCommand},
@@ -825,7 +828,7 @@ const TEditingHandler kEditingHandlers[] = {
 #undef JEX_EDIT
 } // namespace
 
-void TrimTrailingBlanks(TSynEdit& editor, long line)
+void TrimTrailingBlanks(ISynEditControl& editor, long line)
 {
     if (editor.ReadOnly() || line < 0 || line > LastLine(editor))
         return;
@@ -837,7 +840,7 @@ void TrimTrailingBlanks(TSynEdit& editor, long line)
     DeleteRange(editor, end - blanks, end);
 }
 
-bool ExecuteEditingCommand(TSynEdit& editor, const TSynCommandEvent& event)
+bool ExecuteEditingCommand(ISynEditControl& editor, const TSynCommandEvent& event)
 {
     const auto* handler =
         std::find_if(std::begin(kEditingHandlers), std::end(kEditingHandlers),

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/settings/TSynEditorOptionsContainer.h"
+#include "editor/ISynEditControl.h"
 
 #include <QObject>
 
 class QMouseEvent;
-class TSynEdit;
 
 // Per-control state of the options: the hooks that act at run time, and the range of lines
 // that carry line-number texts. A part of the control and a child of it; it reaches the control
@@ -15,9 +15,9 @@ class TSynEdit;
 class TSynEditOptionsHook : public QObject
 {
 public:
-    explicit TSynEditOptionsHook(TSynEdit& editor);
+    explicit TSynEditOptionsHook(ISynEditControl& editor);
 
-    TSynEdit* LiveEditor() const { return dynamic_cast<TSynEdit*>(parent()); }
+    ISynEditControl* LiveEditor() const { return dynamic_cast<ISynEditControl*>(parent()); }
     void ScheduleGutterUpdate();
     void UpdateScrollBarEnabled();
 
@@ -34,8 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool MouseEvent(TSynEdit& e, QMouseEvent* me);
-    void SelectionChanged(TSynEdit& e);
+    bool MouseEvent(ISynEditControl& e, QMouseEvent* me);
+    void SelectionChanged(ISynEditControl& e);
     void ShowScrollHint(int value);
 
     bool m_gutterUpdatePending = false;

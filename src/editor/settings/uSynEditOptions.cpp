@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/settings/uSynEditOptions.h"
 
-#include "editor/document/TSynEdit.h"
+#include "editor/ISynEditControl.h"
+#include "editor/keys/TSynEditCommandState.h"
 #include "editor/search/uSynEditBookmarks.h"
 #include "editor/settings/TSynEditOptionsHook.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QCursor>
 #include <QFocusEvent>
@@ -22,14 +25,14 @@ constexpr int kMaxTabWidth = 256;
 constexpr int kMaxScrollChars = 65535;
 constexpr int kCaretWidth = 2;
 
-long Send(const TSynEdit& e, unsigned int msg, unsigned long w = 0, long l = 0)
+long Send(const ISynEditControl& e, unsigned int msg, unsigned long w = 0, long l = 0)
 {
-    return e.SendScintilla(msg, w, l);
+    return e.Control().SendScintilla(msg, w, l);
 }
 
-long SendText(const TSynEdit& e, unsigned int msg, unsigned long w, const char* text)
+long SendText(const ISynEditControl& e, unsigned int msg, unsigned long w, const char* text)
 {
-    return e.SendScintilla(msg, static_cast<uintptr_t>(w), text);
+    return e.Control().SendScintilla(msg, static_cast<uintptr_t>(w), text);
 }
 
 long Bgr(const QColor& c)
@@ -38,10 +41,10 @@ long Bgr(const QColor& c)
 }
 
 // A colour to paint with; clNone and clDefault fall back to `fallback`.
-QColor Resolve(const TSynEdit& e, TColor color, TColor fallback)
+QColor Resolve(const ISynEditControl& e, TColor color, TColor fallback)
 {
-    const QColor c = ColorToQColor(color, e.palette());
-    return c.isValid() ? c : ColorToQColor(fallback, e.palette());
+    const QColor c = ColorToQColor(color, e.Control().palette());
+    return c.isValid() ? c : ColorToQColor(fallback, e.Control().palette());
 }
 
 QFont EditorFont(const TJexFontSettings& font)
@@ -51,7 +54,7 @@ QFont EditorFont(const TJexFontSettings& font)
 }
 
 // Scintilla knows no strike-out; everything else of the font is taken.
-void SetStyleFont(const TSynEdit& e, int style, const QFont& font)
+void SetStyleFont(const ISynEditControl& e, int style, const QFont& font)
 {
     const auto s = static_cast<unsigned long>(style);
     SendText(e, Sci::SCI_STYLESETFONT, s, font.family().toUtf8().constData());
@@ -75,12 +78,12 @@ bool TextNumbers(const TSynGutterOptions& g)
     return g.Visible && g.ShowLineNumbers && (g.LeadingZeros || g.ZeroStart);
 }
 
-void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options);
-void ApplyViewColours(TSynEdit& e, const TSynEditorOptionsContainer& options);
-void ApplyLineNumberColours(TSynEdit& e, const TSynEditorOptionsContainer& options);
+void ApplyGutterLayout(ISynEditControl& e, const TSynEditorOptionsContainer& options);
+void ApplyViewColours(ISynEditControl& e, const TSynEditorOptionsContainer& options);
+void ApplyLineNumberColours(ISynEditControl& e, const TSynEditorOptionsContainer& options);
 
 // Where the text area starts: the viewport holds the margins too.
-int MarginsWidth(const TSynEdit& e)
+int MarginsWidth(const ISynEditControl& e)
 {
     int width = 0;
     for (unsigned long m = 0; m < 5; ++m)
@@ -89,7 +92,7 @@ int MarginsWidth(const TSynEdit& e)
 }
 
 // The character under a viewport point lies inside a selection range.
-bool PointInSelection(const TSynEdit& e, const QPoint& p)
+bool PointInSelection(const ISynEditControl& e, const QPoint& p)
 {
     if (p.x() < MarginsWidth(e))
         return false;
@@ -106,7 +109,7 @@ bool PointInSelection(const TSynEdit& e, const QPoint& p)
     return false;
 }
 
-void CollapseSelection(const TSynEdit& e)
+void CollapseSelection(const ISynEditControl& e)
 {
     if (Send(e, Sci::SCI_GETSELECTIONS) > 1 ||
         Send(e, Sci::SCI_GETSELECTIONSTART) != Send(e, Sci::SCI_GETSELECTIONEND))
@@ -115,26 +118,26 @@ void CollapseSelection(const TSynEdit& e)
 
 } // namespace
 
-TSynEditOptionsHook::TSynEditOptionsHook(TSynEdit& editor) : QObject(&editor)
+TSynEditOptionsHook::TSynEditOptionsHook(ISynEditControl& editor) : QObject(&editor.Control())
 {
-    editor.installEventFilter(this);
-    editor.viewport()->installEventFilter(this);
-    connect(&editor, &Sci::SCN_UPDATEUI, this, [this](int updated) {
-        if (TSynEdit* e = LiveEditor(); e && (updated & Sci::SC_UPDATE_SELECTION))
+    editor.Control().installEventFilter(this);
+    editor.Control().viewport()->installEventFilter(this);
+    connect(&editor.Control(), &Sci::SCN_UPDATEUI, this, [this](int updated) {
+        if (ISynEditControl* e = LiveEditor(); e && (updated & Sci::SC_UPDATE_SELECTION))
             SelectionChanged(*e);
     });
-    connect(&editor, &Sci::SCN_ZOOM, this, [this] {
+    connect(&editor.Control(), &Sci::SCN_ZOOM, this, [this] {
         // The line height changed: glyphs and gutter widths follow it.
-        if (TSynEdit* e = LiveEditor()) {
-            DefineBookmarkGlyphs(*e);
+        if (ISynEditControl* e = LiveEditor()) {
+            DefineBookmarkGlyphs(e->Control());
             ApplyGutterLayout(*e, Options);
             UpdateGutterText(*e, Options.Gutter);
         }
     });
-    QScrollBar* vbar = editor.verticalScrollBar();
+    QScrollBar* vbar = editor.Control().verticalScrollBar();
     connect(vbar, &QScrollBar::sliderMoved, this, [this](int value) { ShowScrollHint(value); });
     connect(vbar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
-    for (QScrollBar* bar : {vbar, editor.horizontalScrollBar()})
+    for (QScrollBar* bar : {vbar, editor.Control().horizontalScrollBar()})
         connect(bar, &QScrollBar::rangeChanged, this, [this] { UpdateScrollBarEnabled(); });
 }
 
@@ -145,17 +148,17 @@ void TSynEditOptionsHook::ScheduleGutterUpdate()
     m_gutterUpdatePending = true;
     QTimer::singleShot(0, this, [this] {
         m_gutterUpdatePending = false;
-        if (TSynEdit* e = LiveEditor())
+        if (ISynEditControl* e = LiveEditor())
             UpdateGutterText(*e, Options.Gutter);
     });
 }
 
 bool TSynEditOptionsHook::eventFilter(QObject* watched, QEvent* event)
 {
-    TSynEdit* e = LiveEditor();
+    ISynEditControl* e = LiveEditor();
     if (!e)
         return false;
-    if (watched == e) {
+    if (watched == &e->Control()) {
         switch (event->type()) {
         case QEvent::FocusIn:
             Send(*e, Sci::SCI_HIDESELECTION, 0);
@@ -193,7 +196,7 @@ bool TSynEditOptionsHook::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == e->viewport()) {
+    if (watched == e->Control().viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -210,7 +213,7 @@ bool TSynEditOptionsHook::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool TSynEditOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
+bool TSynEditOptionsHook::MouseEvent(ISynEditControl& e, QMouseEvent* me)
 {
     const TSynEditorOptions& o = Options.Options;
     const bool left = me->button() == Qt::LeftButton || (me->buttons() & Qt::LeftButton);
@@ -248,7 +251,7 @@ bool TSynEditOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
     return false;
 }
 
-void TSynEditOptionsHook::SelectionChanged(TSynEdit& e)
+void TSynEditOptionsHook::SelectionChanged(ISynEditControl& e)
 {
     if (Options.Options.Contains(eoNoSelection))
         CollapseSelection(e);
@@ -256,12 +259,12 @@ void TSynEditOptionsHook::SelectionChanged(TSynEdit& e)
 
 void TSynEditOptionsHook::ShowScrollHint(int value)
 {
-    TSynEdit* e = LiveEditor();
+    ISynEditControl* e = LiveEditor();
     if (!e || !Options.Options.Contains(eoShowScrollHint))
         return;
     const long line = Send(*e, Sci::SCI_DOCLINEFROMVISIBLE, qMax(0, value)) + 1;
     const QString text = QString::number(qMin<long>(line, e->LineCount()));
-    QScrollBar* bar = e->verticalScrollBar();
+    QScrollBar* bar = e->Control().verticalScrollBar();
     const int hintWidth = bar->fontMetrics().horizontalAdvance(text) + 24;
     const QPoint barTopLeft = bar->mapToGlobal(QPoint(0, 0));
     const int y =
@@ -271,18 +274,18 @@ void TSynEditOptionsHook::ShowScrollHint(int value)
 
 void TSynEditOptionsHook::UpdateScrollBarEnabled()
 {
-    TSynEdit* e = LiveEditor();
+    ISynEditControl* e = LiveEditor();
     if (!e)
         return;
     // A bar that is always shown but cannot scroll is drawn disabled.
-    for (QScrollBar* bar : {e->verticalScrollBar(), e->horizontalScrollBar()})
+    for (QScrollBar* bar : {e->Control().verticalScrollBar(), e->Control().horizontalScrollBar()})
         bar->setEnabled(Options.Options.Contains(eoHideShowScrollbars) ||
                         bar->maximum() > bar->minimum());
 }
 
 namespace {
 
-void ApplyCaret(TSynEdit& e, TSynEditCaretType shape, bool noCaret)
+void ApplyCaret(ISynEditControl& e, TSynEditCaretType shape, bool noCaret)
 {
     long style = Sci::CARETSTYLE_LINE;
     bool underline = false;
@@ -306,7 +309,7 @@ void ApplyCaret(TSynEdit& e, TSynEditCaretType shape, bool noCaret)
     Send(e, Sci::SCI_SETOVERTYPE, underline ? 1 : 0);
 }
 
-void ApplyScrolling(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyScrolling(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     const TSynEditorOptions& o = options.Options;
     if (o.Contains(eoAutoSizeMaxLineWidth)) {
@@ -325,11 +328,11 @@ void ApplyScrolling(TSynEdit& e, const TSynEditorOptionsContainer& options)
     Send(e, Sci::SCI_SETENDATLASTLINE, o.Contains(eoScrollPastEof) ? 0 : 1);
     const Qt::ScrollBarPolicy policy =
         o.Contains(eoHideShowScrollbars) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
-    e.setVerticalScrollBarPolicy(policy);
-    e.setHorizontalScrollBarPolicy(policy);
+    e.Control().setVerticalScrollBarPolicy(policy);
+    e.Control().setHorizontalScrollBarPolicy(policy);
 }
 
-void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyGutterLayout(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     const TSynGutterOptions& g = options.Gutter;
     e.OptionsHook().DigitWidth = SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
@@ -341,21 +344,22 @@ void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options)
     Send(e, Sci::SCI_SETMARGINBACKN, kBookmarkMargin, back);
     Send(e, Sci::SCI_SETMARGINMASKN, kBookmarkMargin,
          options.BookMarkOptions.GlyphsVisible ? kBookmarkMarkerMask : 0);
-    Send(e, Sci::SCI_SETMARGINWIDTHN, kBookmarkMargin, g.Visible ? BookmarkGlyphWidth(e) + 4 : 0);
+    Send(e, Sci::SCI_SETMARGINWIDTHN, kBookmarkMargin,
+         g.Visible ? BookmarkGlyphWidth(e.Control()) + 4 : 0);
     for (unsigned long m = 2; m < 5; ++m)
         Send(e, Sci::SCI_SETMARGINWIDTHN, m, 0);
 }
 
-void ApplyLineNumberColours(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyLineNumberColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     Send(e, Sci::SCI_STYLESETFORE, Sci::STYLE_LINENUMBER,
          Bgr(Resolve(e, options.Gutter.Font.Color, clWindowText)));
 }
 
-void ApplyViewColours(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyViewColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
-    const QColor selFore = ColorToQColor(options.SelectedColorFG, e.palette());
-    const QColor selBack = ColorToQColor(options.SelectedColorBG, e.palette());
+    const QColor selFore = ColorToQColor(options.SelectedColorFG, e.Control().palette());
+    const QColor selBack = ColorToQColor(options.SelectedColorBG, e.Control().palette());
     Send(e, Sci::SCI_SETSELFORE, selFore.isValid(), selFore.isValid() ? Bgr(selFore) : 0);
     Send(e, Sci::SCI_SETSELBACK, selBack.isValid(), selBack.isValid() ? Bgr(selBack) : 0);
     if (selFore.isValid())
@@ -369,7 +373,7 @@ void ApplyViewColours(TSynEdit& e, const TSynEditorOptionsContainer& options)
 }
 } // namespace
 
-void ApplyBaseStyle(TSynEdit& editor, const TSynEditorOptionsContainer& options)
+void ApplyBaseStyle(ISynEditControl& editor, const TSynEditorOptionsContainer& options)
 {
     SetStyleFont(editor, Sci::STYLE_DEFAULT, EditorFont(options.Font));
     Send(editor, Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT,
@@ -380,12 +384,12 @@ void ApplyBaseStyle(TSynEdit& editor, const TSynEditorOptionsContainer& options)
     SetStyleFont(editor, Sci::STYLE_LINENUMBER, EditorFont(options.Gutter.Font));
     ApplyLineNumberColours(editor, options);
     ApplyViewColours(editor, options);
-    DefineBookmarkGlyphs(editor);
+    DefineBookmarkGlyphs(editor.Control());
     ApplyGutterLayout(editor, options);
     UpdateGutterText(editor, options.Gutter);
 }
 
-void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& options)
+void ApplyEditorOptions(ISynEditControl& editor, const TSynEditorOptionsContainer& options)
 {
     TSynEditOptionsHook& hook = editor.OptionsHook();
     hook.Options = options;
@@ -416,7 +420,7 @@ void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& opti
     Send(editor, Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, o.Contains(eoAltSetsColumnMode));
     ApplyScrolling(editor, options);
 
-    Send(editor, Sci::SCI_HIDESELECTION, options.HideSelection && !editor.hasFocus());
+    Send(editor, Sci::SCI_HIDESELECTION, options.HideSelection && !editor.Control().hasFocus());
     if (o.Contains(eoNoSelection))
         CollapseSelection(editor);
     ApplyCaret(editor, editor.InsertMode() ? options.InsertCaret : options.OverwriteCaret,
@@ -425,16 +429,16 @@ void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& opti
     hook.UpdateScrollBarEnabled();
 }
 
-void ApplyCaretShape(TSynEdit& editor, TSynEditCaretType shape)
+void ApplyCaretShape(ISynEditControl& editor, TSynEditCaretType shape)
 {
     const TSynEditOptionsHook* hook = &editor.OptionsHook();
     const TSynEditorOptions& o = hook ? hook->Options.Options : editor.EditorOptions().Options;
     ApplyCaret(editor, shape, o.Contains(eoNoCaret));
 }
 
-void ApplyActiveLine(TSynEdit& editor, bool on, TColor color)
+void ApplyActiveLine(ISynEditControl& editor, bool on, TColor color)
 {
-    const QColor c = ColorToQColor(color, editor.palette());
+    const QColor c = ColorToQColor(color, editor.Control().palette());
     if (c.isValid())
         Send(editor, Sci::SCI_SETCARETLINEBACK, Bgr(c));
     Send(editor, Sci::SCI_SETCARETLINEVISIBLE, on && c.isValid());
@@ -442,7 +446,7 @@ void ApplyActiveLine(TSynEdit& editor, bool on, TColor color)
     Send(editor, Sci::SCI_SETCARETLINEVISIBLEALWAYS, 1);
 }
 
-void UpdateGutterText(TSynEdit& editor, const TSynGutterOptions& gutter)
+void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
 {
     TSynEditOptionsHook& hook = editor.OptionsHook();
     const bool numbers = gutter.Visible && gutter.ShowLineNumbers;
@@ -496,8 +500,8 @@ void UpdateGutterText(TSynEdit& editor, const TSynGutterOptions& gutter)
         const long length = SendText(editor, Sci::SCI_MARGINGETTEXT, line, nullptr);
         bool same = false;
         if (length == text.size()) {
-            editor.SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
-                                 static_cast<void*>(current));
+            editor.Control().SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
+                                           static_cast<void*>(current));
             same = text == QByteArray(current, length);
         }
         if (!same)
