@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/TSynEditBookmarks.h"
 
+#include "editor/TSynEditDocument.h"
+
 #include <Qsci/qsciscintillabase.h>
 
 #include <QtGlobal>
@@ -16,7 +18,7 @@ void TSynEditBookmarks::Set(int n, const TBufferCoord& pos)
 {
     if (!ValidNumber(n))
         return;
-    const long lines = m_sci.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    const long lines = TSynEditDocument(m_sci).LineCount();
     const long line = qBound(1L, static_cast<long>(pos.Line), lines) - 1;
     m_sci.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, n);
     m_sci.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line),

@@ -165,7 +165,7 @@ std::vector<std::pair<long, long>> TSearchRun::Scope()
         return segments;
     }
     const long caret = Sci(S::SCI_GETCURRENTPOS);
-    const long length = Sci(S::SCI_GETLENGTH);
+    const long length = m_doc.Length();
     if (m_options.Contains(ssoEntireScope))
         segments.emplace_back(0, length);
     else if (m_backwards)

@@ -239,8 +239,7 @@ bool TSynEditOptionsHook::MouseEvent(ISynEditControl& e, QMouseEvent* me)
         !PointInSelection(e, p)) {
         const long pos = Send(e, Sci::SCI_POSITIONFROMPOINT, p.x(), p.y());
         TBufferCoord coord = e.CoordOf(pos);
-        if (o.Contains(eoScrollPastEol) &&
-            pos == Send(e, Sci::SCI_GETLINEENDPOSITION, coord.Line - 1)) {
+        if (o.Contains(eoScrollPastEol) && pos == e.Document().LineEnd(coord.Line - 1)) {
             const long endX = Send(e, Sci::SCI_POINTXFROMPOSITION, 0, pos);
             const long space = qMax(1L, SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, " "));
             if (p.x() > endX)
@@ -474,7 +473,7 @@ void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
     if (!textMode)
         return;
 
-    void* document = reinterpret_cast<void*>(Send(editor, Sci::SCI_GETDOCPOINTER));
+    void* document = editor.Document().Identity();
     if (!hook.TextMode || document != hook.TextDocument) {
         hook.TextMode = true;
         hook.TextDocument = document;
