@@ -93,7 +93,7 @@ void ReplaceAll(benchmark::State& state, TEngineKind kind)
     TSynSearchOptions options{ssoReplaceAll, ssoEntireScope};
     options.Set(ssoMatchCase, kind != ekPlainIgnoreCase);
     for (auto _ : state) {
-        const int count = SearchReplace(editor, search, replace, options, engine);
+        const int count = editor.SearchReplace(search, replace, options, engine).Count;
         state.PauseTiming();
         if (count != kMatches)
             state.SkipWithError("wrong number of replacements");
@@ -119,8 +119,10 @@ void ReplaceAllFirstAfterLoad(benchmark::State& state)
         TSynEdit& fresh = Editor(size);
         state.ResumeTiming();
         const int count =
-            SearchReplace(fresh, QStringLiteral("targetSymbol"), QStringLiteral("renamedSymbol"),
-                          {ssoReplaceAll, ssoEntireScope, ssoMatchCase}, engine);
+            fresh
+                .SearchReplace(QStringLiteral("targetSymbol"), QStringLiteral("renamedSymbol"),
+                               {ssoReplaceAll, ssoEntireScope, ssoMatchCase}, engine)
+                .Count;
         if (count != kMatches)
             state.SkipWithError("wrong number of replacements");
     }
@@ -137,8 +139,10 @@ void FindBackwardsNothing(benchmark::State& state, bool regex)
         regex ? static_cast<TSynEditSearchCustom&>(regexEngine) : plainEngine;
     const QString search = regex ? QStringLiteral("\\bmissing\\w*") : QStringLiteral("missing");
     for (auto _ : state) {
-        const int count = SearchReplace(editor, search, QString(),
-                                        {ssoBackwards, ssoEntireScope, ssoMatchCase}, engine);
+        const int count = editor
+                              .SearchReplace(search, QString(),
+                                             {ssoBackwards, ssoEntireScope, ssoMatchCase}, engine)
+                              .Count;
         if (count != 0)
             state.SkipWithError("found what is not there");
     }

@@ -380,14 +380,16 @@ private:
 
 // Turns a file's bytes into UTF-8 with LF breaks. The caller reads raw bytes into Buffer() (at
 // most Capacity() of them) and calls Decode(); bytes of a character or line break cut off at the
-// end of a piece are carried over to the next one.
+// end of a piece are carried over to the next one. The break that ends the last line is not part
+// of the text: a piece that ends with a break hands it on only when more text follows, so the
+// text is never copied for it. Binary files (KeepLineBreaks) keep every byte.
 class TTextDecoder
 {
 public:
     TTextDecoder(const TJexTextFormat& format, qsizetype chunkSize, const TTextSink& sink)
         : m_encoding(format.Encoding), m_chunkSize(std::max<qsizetype>(chunkSize, 1)), m_sink(sink),
           m_normaliseBreaks(!format.KeepLineBreaks && format.LineBreaks != sffUnix),
-          m_in(static_cast<size_t>(m_chunkSize + 4))
+          m_holdFinalBreak(!format.KeepLineBreaks), m_in(static_cast<size_t>(m_chunkSize + 4))
     {
         if (m_encoding == TJexEncoding::Utf8Bom)
             m_bomToSkip = 3;
@@ -503,6 +505,15 @@ private:
     {
         if (m_normaliseBreaks)
             n = NormaliseBreaks(p, n);
+        if (n <= 0)
+            return true;
+        if (m_holdFinalBreak) {
+            if (m_breakHeld && !m_sink("\n", 1))
+                return false;
+            m_breakHeld = p[n - 1] == '\n';
+            if (m_breakHeld)
+                --n;
+        }
         return n <= 0 || m_sink(p, n);
     }
 
@@ -539,11 +550,14 @@ private:
     const qsizetype m_chunkSize;
     const TTextSink& m_sink;
     const bool m_normaliseBreaks;
+    const bool m_holdFinalBreak;
     std::vector<char> m_in;
     std::vector<char> m_out;
     qsizetype m_carry = 0;
     qsizetype m_bomToSkip = 0;
     bool m_afterCr = false;
+    // The last piece ended with a line break that has not reached the sink yet.
+    bool m_breakHeld = false;
 };
 
 // ---- Encoding --------------------------------------------------------------------------------
@@ -584,7 +598,8 @@ TEncodeResult EncodeStream(const char* text, qsizetype length, const TJexTextFor
     const bool le = format.Encoding == TJexEncoding::Utf16LE;
     const TSynEditFileFormat breaks = format.KeepLineBreaks ? sffUnix : format.LineBreaks;
     const QByteArray breakBytes = LineBreakBytes(breaks);
-    const bool finalBreak = !format.KeepLineBreaks && length > 0 && text[length - 1] != '\n';
+    // Every line ends with a break, the last one too; an empty text stays an empty file.
+    const bool finalBreak = !format.KeepLineBreaks && length > 0;
 
     std::vector<char> out;
     auto put16 = [le](char* q, char32_t unit) {

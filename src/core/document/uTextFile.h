@@ -9,14 +9,19 @@
 #include <functional>
 
 // Conversion between a text file's bytes and the edit control's form of the text: UTF-8 with LF
-// line ends. Files are streamed in chunks, so that even a file of some hundred megabytes never
-// exists twice in memory.
+// line ends between lines. The break after the last line is not part of that text: reading
+// drops it, writing adds it (also where the file had none), so "a\nb\n" is the text "a\nb" of
+// two lines and "a\r\n\r\n" the text "a\n" of the lines "a" and "". An empty text is an
+// empty file; a file of a single line break is therefore read as empty and written empty.
+// Files are streamed in chunks, so that even a file of some hundred megabytes never exists
+// twice in memory.
 //
 // Loading detects the encoding (UTF-8 BOM, UTF-16 LE/BE BOM, valid UTF-8, else Windows-1252)
 // and the line-break format (only CR breaks: MAC; only LF: UNIX; both, neither: DOS). A file
-// that holds a NUL byte is binary: KeepLineBreaks is set and its line breaks pass unchanged in
-// both directions, so that it is written back byte for byte. Lone surrogates of a UTF-16 file
-// are handed over in their three-byte form (ED A0 80 for U+D800) and written back as they were.
+// that holds a NUL byte is binary: KeepLineBreaks is set and its line breaks, the last one
+// too, pass unchanged in both directions, so that it is written back byte for byte. Lone
+// surrogates of a UTF-16 file are handed over in their three-byte form (ED A0 80 for U+D800)
+// and written back as they were.
 
 // Receives the converted text piece by piece; the concatenation of all pieces is the text. A
 // piece never ends inside a character. Returning false cancels the operation.
@@ -34,7 +39,7 @@ TJexTextFormat DetectTextFormat(const QByteArray& fileBytes);
 // The file's bytes as UTF-8 with LF line ends; `format` receives the detected format.
 QByteArray DecodeText(const QByteArray& fileBytes, TJexTextFormat& format);
 // The bytes a file of the given format holds for the text (UTF-8, LF line ends). Unless
-// KeepLineBreaks is set, a text that does not end with a line break gets one. When a character
+// KeepLineBreaks is set or the text is empty, a line break follows the last line. When a character
 // has no form in the format's encoding (Windows-1252 cannot hold it, or the text is not UTF-8
 // where UTF-16 is asked for), the result is the UTF-8 form instead and `*representable` is false.
 QByteArray EncodeText(const QByteArray& utf8Lf, const TJexTextFormat& format,

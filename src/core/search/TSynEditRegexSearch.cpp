@@ -235,7 +235,7 @@ void TSynEditRegexSearch::OptionsChanged()
     m_ignoreCase = !m_options.Contains(ssoMatchCase);
 }
 
-void TSynEditRegexSearch::DoPrepare()
+TSynSearchError TSynEditRegexSearch::DoPrepare()
 {
     TInsertions insertions;
     const QString pattern = m_rangeRules ? ApplyRangeRules(m_pattern, insertions) : m_pattern;
@@ -257,16 +257,18 @@ void TSynEditRegexSearch::DoPrepare()
         for (const auto& [at, count] : insertions)
             if (at <= offset)
                 added += count;
-        throw ESynRegexError(m_pattern, m_regex.errorString(), qMax<qsizetype>(0, offset - added));
+        return TSynSearchError{m_pattern, m_regex.errorString(),
+                               qMax<qsizetype>(0, offset - added)};
     }
     m_regex.optimize();
     if (m_extended)
-        return; // blanks and comments in the pattern are no literals
+        return {}; // blanks and comments in the pattern are no literals
     const QString literal = LeadingLiteral(m_pattern);
     if (m_ignoreCase)
         SetCandidateLiteral(LongestFoldSafeAsciiRun(literal), false);
     else
         SetCandidateLiteral(literal.toUtf8(), true);
+    return {};
 }
 
 void TSynEditRegexSearch::DoFindAll(const char* line, qsizetype length, qsizetype from,

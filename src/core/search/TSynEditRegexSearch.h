@@ -42,7 +42,7 @@ public:
 
 protected:
     void OptionsChanged() override;
-    void DoPrepare() override;
+    TSynSearchError DoPrepare() override;
     void DoFindAll(const char* line, qsizetype length, qsizetype from,
                    std::vector<TSynSearchMatch>& results) override;
 

@@ -40,7 +40,7 @@ bool HasHighByte(const char* text, qsizetype length)
 }
 } // namespace
 
-void TSynEditSearch::DoPrepare()
+TSynSearchError TSynEditSearch::DoPrepare()
 {
     m_utf8 = m_pattern.toUtf8();
     m_asciiPattern = !HasHighByte(m_utf8.constData(), m_utf8.size());
@@ -49,7 +49,7 @@ void TSynEditSearch::DoPrepare()
     m_needsHighByte = false;
     if (m_options.Contains(ssoMatchCase)) {
         SetCandidateLiteral(m_utf8, true);
-        return;
+        return {};
     }
     if (m_asciiPattern) {
         m_folded = m_utf8.toLower();
@@ -61,6 +61,7 @@ void TSynEditSearch::DoPrepare()
                 m_needsHighByte = true;
     }
     SetCandidateLiteral(LongestFoldSafeAsciiRun(m_pattern), false);
+    return {};
 }
 
 void TSynEditSearch::DoFindAll(const char* line, qsizetype length, qsizetype from,

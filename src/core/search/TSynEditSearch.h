@@ -17,7 +17,7 @@ public:
     QByteArray Replacement(int index, const QString& replace) override;
 
 protected:
-    void DoPrepare() override;
+    TSynSearchError DoPrepare() override;
     void DoFindAll(const char* line, qsizetype length, qsizetype from,
                    std::vector<TSynSearchMatch>& results) override;
 

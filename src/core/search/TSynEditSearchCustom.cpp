@@ -80,21 +80,23 @@ void TSynEditSearchCustom::Invalidate()
     m_dirty = true;
 }
 
-void TSynEditSearchCustom::Prepare()
+const TSynSearchError& TSynEditSearchCustom::Prepare()
 {
     if (!m_dirty)
-        return;
+        return m_error;
     m_candidate.clear();
-    if (!m_pattern.isEmpty())
-        DoPrepare();
+    m_error = m_pattern.isEmpty() ? TSynSearchError{} : DoPrepare();
+    if (m_error.Failed())
+        m_candidate.clear();
     m_dirty = false;
+    return m_error;
 }
 
 int TSynEditSearchCustom::FindAll(const char* line, qsizetype length, qsizetype from)
 {
-    Prepare();
+    const bool failed = Prepare().Failed();
     m_results.clear();
-    if (m_pattern.isEmpty() || from > length)
+    if (failed || m_pattern.isEmpty() || from > length)
         return 0;
     DoFindAll(line, length, qMax<qsizetype>(0, from), m_results);
     return static_cast<int>(m_results.size());
@@ -102,8 +104,7 @@ int TSynEditSearchCustom::FindAll(const char* line, qsizetype length, qsizetype 
 
 qsizetype TSynEditSearchCustom::FindCandidate(const char* text, qsizetype length)
 {
-    Prepare();
-    if (m_pattern.isEmpty())
+    if (Prepare().Failed() || m_pattern.isEmpty())
         return -1;
     if (m_candidate.isEmpty())
         return 0;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/search/TSynSearchError.h"
 #include "core/search/TSynSearchOptions.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
 #include <vector>
 
 // One occurrence in a line: byte offset and byte length in the line's UTF-8 text.
@@ -17,33 +17,15 @@ struct TSynSearchMatch
     bool operator==(const TSynSearchMatch&) const = default;
 };
 
-// Raised when the regular-expression engine rejects a pattern. Offset is the character
-// (UTF-16 unit) of the pattern where the engine stopped, or -1.
-class ESynRegexError : public std::runtime_error
-{
-public:
-    ESynRegexError(const QString& pattern, const QString& message, qsizetype offset)
-        : std::runtime_error(message.toStdString()), m_pattern(pattern), m_message(message),
-          m_offset(offset)
-    {}
-    QString Pattern() const { return m_pattern; }
-    QString Message() const { return m_message; }
-    qsizetype Offset() const { return m_offset; }
-
-private:
-    QString m_pattern;
-    QString m_message;
-    qsizetype m_offset;
-};
-
 // A line-wise search engine: it is given one line of UTF-8 text (without its line break) and
 // reports the occurrences of the pattern in it, left to right and not overlapping, so that no
 // occurrence can span a line break. An empty pattern finds nothing.
 //
 // Order of calls: SetPattern and SetOptions in any order, then FindAll per line; Replacement
 // refers to the results of the last FindAll. The pattern is compiled on first use after a
-// change; an engine that rejects it throws ESynRegexError from Prepare, FindAll or
-// FindCandidate. The plain engine never throws.
+// change. A pattern the engine rejects is reported by Prepare and finds nothing: FindAll answers
+// 0 and FindCandidate -1 until the pattern or the options change. The plain engine takes every
+// pattern.
 class TSynEditSearchCustom
 {
 public:
@@ -54,9 +36,9 @@ public:
     TSynSearchOptions Options() const { return m_options; }
     void SetOptions(TSynSearchOptions options);
 
-    // Compiles what changed since the last use; call it to meet a pattern error before
-    // anything else happens.
-    void Prepare();
+    // Compiles what changed since the last use and tells whether the engine rejected the
+    // pattern; call it to meet a pattern error before anything else happens.
+    const TSynSearchError& Prepare();
 
     // Finds the occurrences in `line` that start at byte `from` or later. The text before
     // `from` still counts as context (word boundaries, look-behind, anchors). Returns their
@@ -84,8 +66,9 @@ protected:
     virtual void OptionsChanged() {}
     // Marks the compiled state stale, so that the next use prepares again.
     void Invalidate();
-    // Compiles m_pattern with m_options; may call SetCandidateLiteral. Throws on a bad pattern.
-    virtual void DoPrepare() = 0;
+    // Compiles m_pattern with m_options; may call SetCandidateLiteral. Returns the error for a
+    // pattern the engine rejects, else an empty one.
+    virtual TSynSearchError DoPrepare() = 0;
     // Appends the occurrences in line[from..] to `results`; the pattern is not empty.
     virtual void DoFindAll(const char* line, qsizetype length, qsizetype from,
                            std::vector<TSynSearchMatch>& results) = 0;
@@ -116,5 +99,6 @@ private:
     std::vector<TSynSearchMatch> m_results;
     QByteArray m_candidate;
     bool m_candidateCaseSensitive = true;
+    TSynSearchError m_error;
     bool m_dirty = true;
 };

@@ -8,6 +8,7 @@
 #include "editor/keys/uSynEditCommands.h"
 #include "editor/keys/uSynEditSelection.h"
 #include "editor/search/uSynEditBookmarks.h"
+#include "editor/settings/TSynEditOptionsHook.h"
 #include "editor/settings/uSynEditOptions.h"
 
 #include <Qsci/qscicommand.h>
@@ -40,8 +41,7 @@ protected:
     ~ISciLoader() = default;
 };
 
-namespace
-{
+namespace {
 // QScintilla's accessibility bridge counts characters from the start of the document on every
 // change and caret move, which makes a huge document unusable. A plain widget interface keeps
 // the control accessible as a widget without that cost.
@@ -79,6 +79,7 @@ TSynEdit::TSynEdit(QWidget* parent) : QsciScintilla(parent)
 {
     InstallAccessibleFactory();
     qRegisterMetaType<TBufferCoord>();
+    m_optionsHook = new TSynEditOptionsHook(*this);
     SetupScintilla();
     SetEditorOptions(m_options);
     UpdateStatus(scAll);
@@ -217,8 +218,8 @@ QString TSynEdit::LineText(int line) const
         return QString();
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line - 1);
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, line - 1);
-    const auto* text = reinterpret_cast<const char*>(
-        SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+    const auto* text =
+        reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
     return QString::fromUtf8(text, end - start);
 }
 
@@ -255,8 +256,8 @@ TBufferCoord TSynEdit::CaretXY() const
 {
     const long pos = SendScintilla(SCI_GETCURRENTPOS);
     TBufferCoord c = CoordOf(pos);
-    c.Char += static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
-                                             SendScintilla(SCI_GETMAINSELECTION)));
+    c.Char += static_cast<int>(
+        SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, SendScintilla(SCI_GETMAINSELECTION)));
     return c;
 }
 
@@ -306,8 +307,8 @@ void TSynEdit::SetSelText(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     SendScintilla(SCI_BEGINUNDOACTION);
-    if (SelAvail()
-        && (SendScintilla(SCI_GETSELECTIONS) > 1 || SendScintilla(SCI_SELECTIONISRECTANGLE))) {
+    if (SelAvail() &&
+        (SendScintilla(SCI_GETSELECTIONS) > 1 || SendScintilla(SCI_SELECTIONISRECTANGLE))) {
         // A column block is removed first; the text goes where the block started.
         const long start = SendScintilla(SCI_GETSELECTIONSTART);
         SendScintilla(SCI_CLEAR);
@@ -342,7 +343,7 @@ TSynSelectionMode TSynEdit::SelectionMode() const
 {
     // Scintilla forgets its mode whenever the selection collapses; the command processor keeps
     // the mode chosen last.
-    return TSynEditCommandState::Of(const_cast<TSynEdit&>(*this)).Mode;
+    return m_commandState.Mode;
 }
 
 void TSynEdit::SetSelectionMode(TSynSelectionMode mode)
@@ -517,9 +518,9 @@ void TSynEdit::keyPressEvent(QKeyEvent* e)
     }
     const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     // AltGr arrives as Ctrl+Alt on some systems: typed text with both is still text.
-    const bool textKey = mods == Qt::NoModifier
-                         || mods == (Qt::ControlModifier | Qt::AltModifier)
-                         || mods == Qt::GroupSwitchModifier;
+    const bool textKey = mods == Qt::NoModifier ||
+                         mods == (Qt::ControlModifier | Qt::AltModifier) ||
+                         mods == Qt::GroupSwitchModifier;
     const QString text = e->text();
     if (textKey && !text.isEmpty() && text.at(0).isPrint()) {
         m_pendingShortCut = 0;
@@ -583,14 +584,15 @@ bool TSynEdit::eventFilter(QObject* watched, QEvent* e)
                 emit DropFiles(files);
             return true;
         }
-        if (!m_options.Options.Contains(eoDragDropEditing)
-            || (e->type() == QEvent::Drop && ReadOnly())) {
+        if (!m_options.Options.Contains(eoDragDropEditing) ||
+            (e->type() == QEvent::Drop && ReadOnly())) {
             drop->ignore();
             return true;
         }
         return false;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -598,6 +600,8 @@ bool TSynEdit::eventFilter(QObject* watched, QEvent* e)
 
 void TSynEdit::OnModified(int type)
 {
+    // Only the "before" events are asked for; each one is a change.
+    m_commandState.NoteChange();
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) || m_changePosted)
         return;
     m_changePosted = true;
@@ -678,21 +682,34 @@ void TSynEdit::UpdateMarginText()
     UpdateGutterText(*this, m_options.Gutter);
 }
 
+// ---- search -----------------------------------------------------------------------------------
+
+TSynSearchReplaceResult TSynEdit::SearchReplace(const QString& search, const QString& replace,
+                                                TSynSearchOptions options,
+                                                TSynEditSearchCustom& engine,
+                                                const TSynReplaceTextEvent& onReplaceText)
+{
+    const TSynSearchReplaceResult result =
+        ::SearchReplace(Document(), search, replace, options, engine, onReplaceText);
+    UpdateStatus();
+    return result;
+}
+
 // ---- bookmarks --------------------------------------------------------------------------------
 
 void TSynEdit::SetBookMark(int n, const TBufferCoord& pos)
 {
-    SetEditorBookMark(*this, n, pos);
+    m_bookmarks.Set(n, pos);
 }
 
 void TSynEdit::ClearBookMark(int n)
 {
-    ClearEditorBookMark(*this, n);
+    m_bookmarks.Clear(n);
 }
 
 bool TSynEdit::GetBookMark(int n, TBufferCoord& pos) const
 {
-    return GetEditorBookMark(*this, n, pos);
+    return m_bookmarks.Get(n, pos);
 }
 
 void TSynEdit::GotoBookMark(int n)

@@ -2,56 +2,33 @@
 #pragma once
 
 #include "core/document/TJexTextFormat.h"
+#include "core/keys/TSynCommandEvent.h"
 #include "core/keys/TSynEditKeyStrokes.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
+#include "editor/ISynEditControl.h"
+#include "editor/TBufferCoord.h"
+#include "editor/TSynEditDocument.h"
+#include "editor/TSynSelectionMode.h"
+#include "editor/TSynStatusChange.h"
+#include "editor/keys/TSynEditCommandState.h"
+#include "editor/search/TSynEditBookmarks.h"
+#include "editor/search/uSynEditSearchReplace.h"
+
+class TSynEditOptionsHook;
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QVariant>
-
 #include <functional>
-
-// A text position as the program counts it: line and character, both from 1. Char counts
-// characters (a tab is one), not display columns.
-struct TBufferCoord
-{
-    int Char = 1;
-    int Line = 1;
-    bool operator==(const TBufferCoord&) const = default;
-};
-Q_DECLARE_METATYPE(TBufferCoord)
-
-// What a status-change notification reports.
-enum TSynStatusChange {
-    scAll = 0x01,
-    scCaretX = 0x02,
-    scCaretY = 0x04,
-    scInsertMode = 0x08,
-    scModified = 0x10,
-    scReadOnly = 0x20,
-    scSelection = 0x40
-};
-using TSynStatusChanges = int;
-
-enum TSynSelectionMode { smNormal, smColumn, smLine };
-
-// One command on its way through the edit control. Data carries the command's argument:
-// a TBufferCoord for ecGotoXY/ecSelGotoXY, a QString for ecString and ecImeStr.
-struct TSynCommandEvent
-{
-    int Command = 0;
-    QChar Char;
-    QVariant Data;
-    bool Handled = false;
-};
 
 // The edit control: a QScintilla widget holding UTF-8 text with LF line ends, driven by
 // numbered editor commands. Keys go through the keystroke collection; typed text becomes
 // ecChar after the KeyPress hook had its say; every command passes one choke point
 // (ExecuteCommand) that raises ProcessCommand before, ProcessUserCommand for the program's
 // own commands (1001 and up), and CommandProcessed after. Everything outside the editor layer
-// talks to this class, never to Scintilla messages.
-class TSynEdit : public QsciScintilla
+// talks to this class, never to Scintilla messages. Inside the layer, the command, options and
+// search units see the control only as ISynEditControl, its document as TSynEditDocument; the
+// control owns its parts (command state, bookmarks, options hook) as members.
+class TSynEdit : public QsciScintilla, public ISynEditControl
 {
     Q_OBJECT
 
@@ -80,16 +57,23 @@ public:
     void SetTextUtf8(const QByteArray& utf8);
     QString Text() const { return QString::fromUtf8(TextUtf8()); }
     void SetText(const QString& text) { SetTextUtf8(text.toUtf8()); }
-    int LineCount() const;
+    int LineCount() const override;
+    // The document for the editor layer's adaptors (lines, ranges, styles).
+    TSynEditDocument Document() const override
+    {
+        return TSynEditDocument(const_cast<TSynEdit&>(*this));
+    }
+    // The Scintilla control itself, for the editor layer's helper units.
+    QsciScintillaBase& Control() const override { return const_cast<TSynEdit&>(*this); }
     // The text of a line (1-based) without its line break; "" outside the document.
     QString LineText(int line) const;
 
     // ---- caret and selection --------------------------------------------------------------
 
-    TBufferCoord CaretXY() const;
+    TBufferCoord CaretXY() const override;
     // Moves the caret (clearing the selection); the line is kept inside the document, the
     // character inside the line unless virtual space is allowed (scroll past end of line).
-    void SetCaretXY(const TBufferCoord& pos);
+    void SetCaretXY(const TBufferCoord& pos) override;
     int CaretX() const { return CaretXY().Char; }
     int CaretY() const { return CaretXY().Line; }
     bool SelAvail() const;
@@ -106,23 +90,25 @@ public:
     void SetSelectionMode(TSynSelectionMode mode);
 
     // Byte position <-> coordinate, for the editor layer's adaptors.
-    long PositionOf(const TBufferCoord& pos, bool* beyondLineEnd = nullptr) const;
-    TBufferCoord CoordOf(long position) const;
+    long PositionOf(const TBufferCoord& pos, bool* beyondLineEnd = nullptr) const override;
+    TBufferCoord CoordOf(long position) const override;
 
     // ---- state ----------------------------------------------------------------------------
 
     bool Modified() const;
     void SetModified(bool modified);
-    bool ReadOnly() const;
+    bool ReadOnly() const override;
     void SetReadOnly(bool readOnly);
-    bool InsertMode() const { return m_insertMode; }
-    void SetInsertMode(bool insert);
-    bool CanUndo() const;
-    bool CanRedo() const;
+    bool InsertMode() const override { return m_insertMode; }
+    void SetInsertMode(bool insert) override;
+    bool CanUndo() const override;
+    bool CanRedo() const override;
 
     // ---- commands and keys ----------------------------------------------------------------
 
     void ExecuteCommand(int command, QChar ch = QChar(), const QVariant& data = QVariant());
+    // What the command processor remembers between two commands.
+    TSynEditCommandState& CommandState() override { return m_commandState; }
 
     const TSynEditKeyStrokes& Keystrokes() const { return m_options.Keystrokes; }
     void SetKeystrokes(const TSynEditKeyStrokes& keystrokes);
@@ -132,28 +118,38 @@ public:
 
     // ---- options --------------------------------------------------------------------------
 
-    const TSynEditorOptionsContainer& EditorOptions() const { return m_options; }
+    const TSynEditorOptionsContainer& EditorOptions() const override { return m_options; }
     // Takes every field of the container: fonts, colours, gutter, caret shapes, tab width,
     // right edge, undo limit, option set, keystrokes.
     void SetEditorOptions(const TSynEditorOptionsContainer& options);
     // Active line background (the option eoHighlightCurrentLine switches it on).
     void SetActiveLineColor(TColor color);
-    TColor ActiveLineColor() const { return m_activeLineColor; }
+    TColor ActiveLineColor() const override { return m_activeLineColor; }
+    // The run-time hooks of the options (a child of the control, made with it).
+    TSynEditOptionsHook& OptionsHook() const override { return *m_optionsHook; }
+
+    // ---- search -----------------------------------------------------------------------------
+
+    // Searches and replaces as uSynEditSearchReplace.h describes; a pattern the engine rejects
+    // comes back as the result's error, with nothing changed.
+    TSynSearchReplaceResult SearchReplace(const QString& search, const QString& replace,
+                                          TSynSearchOptions options, TSynEditSearchCustom& engine,
+                                          const TSynReplaceTextEvent& onReplaceText = {});
 
     // ---- bookmarks ------------------------------------------------------------------------
 
     // Bookmark n (0..9) at a position; a bookmark lives on its line and moves with the text.
-    void SetBookMark(int n, const TBufferCoord& pos);
-    void ClearBookMark(int n);
+    void SetBookMark(int n, const TBufferCoord& pos) override;
+    void ClearBookMark(int n) override;
     // False when bookmark n is not set.
-    bool GetBookMark(int n, TBufferCoord& pos) const;
-    void GotoBookMark(int n);
+    bool GetBookMark(int n, TBufferCoord& pos) const override;
+    void GotoBookMark(int n) override;
 
     // The token-free part of the matching-bracket search: the partner of the bracket
     // ( ) [ ] { } < > at `pos`, or {0, 0}. `skip` (may be empty) tells positions to ignore,
     // such as strings and comments.
     TBufferCoord FindMatchingBracket(const TBufferCoord& pos,
-                                     const std::function<bool(long)>& skip = {}) const;
+                                     const std::function<bool(long)>& skip = {}) const override;
 
 signals:
     void ProcessCommand(TSynCommandEvent& event);
@@ -192,6 +188,9 @@ private:
     void UpdateActiveLine();
     void UpdateMarginText();
 
+    TSynEditCommandState m_commandState;
+    TSynEditBookmarks m_bookmarks{*this};
+    TSynEditOptionsHook* m_optionsHook = nullptr;
     TSynEditorOptionsContainer m_options;
     TJexTextFormat m_textFormat;
     TColor m_activeLineColor = clSilver;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/document/TSynEdit.h"
+#include "editor/TSynSelectionMode.h"
 
-#include <QObject>
+#include <QChar>
 
 // A caret or selection end as Scintilla keeps it: a byte position and the virtual space
 // (columns beyond the line end) in front of it.
@@ -22,15 +22,18 @@ struct TLinePos
     long Virt = 0;
 };
 
-// What the command processor remembers about one edit control between two commands. It lives
-// as a child of the control (created on first use) and so ends with it.
-class TSynEditCommandState : public QObject
+// What the command processor remembers about one edit control between two commands; a part of
+// the control, which reports every text change to it.
+class TSynEditCommandState
 {
-    Q_OBJECT
-
 public:
-    // The state of `editor`, created on first use.
-    static TSynEditCommandState& Of(TSynEdit& editor);
+    // Called before each insertion or deletion in the control's document.
+    void NoteChange()
+    {
+        ++Changes;
+        if (!InCommand)
+            EditedLine = -1;
+    }
 
     // The selection mode chosen by ecNormalSelect/ecColumnSelect/ecLineSelect. Scintilla forgets
     // its own mode whenever the selection collapses, so the choice is kept here.
@@ -60,7 +63,4 @@ public:
     quint64 Changes = 0;
     // True while a command runs; changes outside commands make EditedLine unreliable.
     bool InCommand = false;
-
-private:
-    explicit TSynEditCommandState(TSynEdit& editor);
 };

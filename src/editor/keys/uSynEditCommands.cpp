@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditCommands.h"
 
+#include "core/keys/TSynCommandEvent.h"
 #include "core/keys/uEditorCommands.h"
-#include "editor/document/TSynEdit.h"
+#include "editor/ISynEditControl.h"
+#include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditEditing.h"
 #include "editor/keys/uSynEditMovement.h"
 #include "editor/keys/uSynEditSelection.h"
 
+#include <Qsci/qsciscintilla.h>
+
 using S = QsciScintillaBase;
 
 namespace {
-void SetOrClearBookMark(TSynEdit& editor, int n)
+void SetOrClearBookMark(ISynEditControl& editor, int n)
 {
     const TBufferCoord caret = editor.CaretXY();
     TBufferCoord mark;
@@ -21,7 +25,7 @@ void SetOrClearBookMark(TSynEdit& editor, int n)
         editor.SetBookMark(n, caret);
 }
 
-bool ExecuteOtherCommand(TSynEdit& editor, const TSynCommandEvent& event)
+bool ExecuteOtherCommand(ISynEditControl& editor, const TSynCommandEvent& event)
 {
     const int command = event.Command;
     if (command >= ecGotoMarker0 && command <= ecGotoMarker9) {
@@ -56,14 +60,14 @@ bool ExecuteOtherCommand(TSynEdit& editor, const TSynCommandEvent& event)
     }
 }
 
-long CaretLine(TSynEdit& editor)
+long CaretLine(ISynEditControl& editor)
 {
     return LineOf(editor, CurrentSelection(editor).Caret.Pos);
 }
 
 // Trailing blanks go once the caret has left the line it edited: while typing on a line its
 // blanks stay (the next word follows them), and lines the user never touched are left alone.
-void TrimLeftLine(TSynEdit& editor, TSynEditCommandState& state)
+void TrimLeftLine(ISynEditControl& editor, TSynEditCommandState& state)
 {
     if (state.EditedLine < 0)
         return;
@@ -79,9 +83,9 @@ void TrimLeftLine(TSynEdit& editor, TSynEditCommandState& state)
 }
 } // namespace
 
-void ExecuteEditorCommand(TSynEdit& editor, TSynCommandEvent& event)
+void ExecuteEditorCommand(ISynEditControl& editor, TSynCommandEvent& event)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     const bool outer = !state.InCommand;
     state.InCommand = true;
     const int command = event.Command;

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditEditing.h"
 
+#include "core/keys/TSynCommandEvent.h"
 #include "core/keys/uEditorCommands.h"
+#include "editor/ISynEditControl.h"
+#include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditSelection.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using S = QsciScintillaBase;
 
@@ -18,7 +25,7 @@ namespace {
 class TUndoGroup
 {
 public:
-    explicit TUndoGroup(TSynEdit& editor, bool open = true) : m_editor(editor)
+    explicit TUndoGroup(ISynEditControl& editor, bool open = true) : m_editor(editor)
     {
         if (open)
             Open();
@@ -40,7 +47,7 @@ public:
     bool IsOpen() const { return m_open; }
 
 private:
-    TSynEdit& m_editor;
+    ISynEditControl& m_editor;
     bool m_open = false;
 };
 
@@ -84,22 +91,22 @@ long ColumnAfter(const QByteArray& text, qsizetype length, int tabWidth)
 
 // Byte access and indent queries through Scintilla, so that a keystroke never copies a line
 // (lines of a huge file may be megabytes long).
-char ByteAt(const TSynEdit& editor, long pos)
+char ByteAt(const ISynEditControl& editor, long pos)
 {
     return static_cast<char>(Sci(editor, S::SCI_GETCHARAT, pos));
 }
 
-long IndentPos(const TSynEdit& editor, long line)
+long IndentPos(const ISynEditControl& editor, long line)
 {
     return Sci(editor, S::SCI_GETLINEINDENTPOSITION, line);
 }
 
-bool LineBlank(const TSynEdit& editor, long line)
+bool LineBlank(const ISynEditControl& editor, long line)
 {
     return IndentPos(editor, line) == LineEnd(editor, line);
 }
 
-long BlanksBefore(const TSynEdit& editor, long pos, long lineStart)
+long BlanksBefore(const ISynEditControl& editor, long pos, long lineStart)
 {
     long p = pos;
     while (p > lineStart && IsBlank(ByteAt(editor, p - 1)))
@@ -107,35 +114,35 @@ long BlanksBefore(const TSynEdit& editor, long pos, long lineStart)
     return pos - p;
 }
 
-void DeleteRange(TSynEdit& editor, long from, long to)
+void DeleteRange(ISynEditControl& editor, long from, long to)
 {
     if (to > from)
         Sci(editor, S::SCI_DELETERANGE, from, to - from);
 }
 
 // Inserts at a place, filling virtual space with blanks first; returns the end of the insert.
-long InsertAt(TSynEdit& editor, const TSciPos& at, const QByteArray& text)
+long InsertAt(ISynEditControl& editor, const TSciPos& at, const QByteArray& text)
 {
     const QByteArray bytes = at.Virt > 0 ? QByteArray(at.Virt, ' ') + text : text;
     if (bytes.isEmpty())
         return at.Pos;
     // SCI_ADDTEXT takes a length (the text may hold NUL) and inserts at the caret.
     Sci(editor, S::SCI_SETEMPTYSELECTION, at.Pos);
-    editor.SendScintilla(S::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()),
-                         bytes.constData());
+    editor.Control().SendScintilla(S::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()),
+                                   bytes.constData());
     return at.Pos + bytes.size();
 }
 
-void ReplaceRange(TSynEdit& editor, long from, long to, const QByteArray& text)
+void ReplaceRange(ISynEditControl& editor, long from, long to, const QByteArray& text)
 {
     Sci(editor, S::SCI_SETTARGETRANGE, from, to);
-    editor.SendScintilla(S::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
-                         text.constData());
+    editor.Control().SendScintilla(S::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
+                                   text.constData());
 }
 
 // Removes the selected text; the caret ends where the selection began (for a column block,
 // its top left corner).
-void DeleteSelection(TSynEdit& editor)
+void DeleteSelection(ISynEditControl& editor)
 {
     const TSciSelection sel = CurrentSelection(editor);
     const QList<QPair<long, long>> ranges = SelectedRanges(editor);
@@ -160,7 +167,7 @@ void DeleteSelection(TSynEdit& editor)
 
 // Makes room for typed text: removes a selection, or reduces a column block without width to
 // the caret. Returns the place to insert at.
-TSciPos PrepareInsert(TSynEdit& editor)
+TSciPos PrepareInsert(ISynEditControl& editor)
 {
     if (HasSelectedText(editor))
         DeleteSelection(editor);
@@ -179,7 +186,7 @@ QByteArray NormalizeBreaks(const QString& text)
 
 // ---- typing -----------------------------------------------------------------------------------
 
-void TypeText(TSynEdit& editor, const QByteArray& bytes, bool singleChar)
+void TypeText(ISynEditControl& editor, const QByteArray& bytes, bool singleChar)
 {
     const bool overwrite = !editor.InsertMode();
     const bool hadSelection = HasSelectedText(editor);
@@ -197,7 +204,7 @@ void TypeText(TSynEdit& editor, const QByteArray& bytes, bool singleChar)
 }
 
 // The indent a new line gets from the line broken at `breakPos`.
-QByteArray IndentFor(TSynEdit& editor, long line, long breakPos)
+QByteArray IndentFor(ISynEditControl& editor, long line, long breakPos)
 {
     if (!HasOption(editor, eoAutoIndent))
         return QByteArray();
@@ -215,7 +222,7 @@ QByteArray IndentFor(TSynEdit& editor, long line, long breakPos)
 }
 
 // ecLineBreak (caret to the new line) and ecInsertLine (caret stays).
-void LineBreak(TSynEdit& editor, bool keepCaret)
+void LineBreak(ISynEditControl& editor, bool keepCaret)
 {
     TUndoGroup undo(editor);
     const TSciPos at = PrepareInsert(editor);
@@ -237,7 +244,7 @@ void LineBreak(TSynEdit& editor, bool keepCaret)
 // ---- deleting ---------------------------------------------------------------------------------
 
 // The column Backspace goes back to inside leading blanks, or -1 for one character.
-long BackspaceTarget(TSynEdit& editor, const TSciPos& caret, long line)
+long BackspaceTarget(ISynEditControl& editor, const TSciPos& caret, long line)
 {
     // Only inside the indent, right behind a blank.
     if (caret.Pos == LineStart(editor, line) || ByteAt(editor, caret.Pos - 1) != ' ' ||
@@ -261,7 +268,7 @@ long BackspaceTarget(TSynEdit& editor, const TSciPos& caret, long line)
     return -1;
 }
 
-void DeleteLastChar(TSynEdit& editor)
+void DeleteLastChar(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -305,7 +312,7 @@ void DeleteLastChar(TSynEdit& editor)
 }
 
 // Joins the next line to the caret's line end (filling virtual space before the caret).
-void JoinNextLine(TSynEdit& editor, const TSciPos& caret)
+void JoinNextLine(ISynEditControl& editor, const TSciPos& caret)
 {
     const long line = LineOf(editor, caret.Pos);
     if (line >= LastLine(editor)) {
@@ -319,7 +326,7 @@ void JoinNextLine(TSynEdit& editor, const TSciPos& caret)
     PlaceCaret(editor, TSciPos{joint, 0});
 }
 
-void DeleteChar(TSynEdit& editor)
+void DeleteChar(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -338,7 +345,7 @@ void DeleteChar(TSynEdit& editor)
 }
 
 // Ctrl+T: the rest of the word (or run of other characters) at the caret and the blanks after.
-void DeleteWord(TSynEdit& editor)
+void DeleteWord(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -365,7 +372,7 @@ void DeleteWord(TSynEdit& editor)
 }
 
 // Ctrl+Backspace: the blanks before the caret and the word (or run) before them.
-void DeleteLastWord(TSynEdit& editor)
+void DeleteLastWord(ISynEditControl& editor)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -397,7 +404,7 @@ void DeleteLastWord(TSynEdit& editor)
     PlaceCaret(editor, TSciPos{p, 0});
 }
 
-void DeleteToLineEdge(TSynEdit& editor, bool toStart)
+void DeleteToLineEdge(ISynEditControl& editor, bool toStart)
 {
     if (HasSelectedText(editor)) {
         TUndoGroup undo(editor);
@@ -413,7 +420,7 @@ void DeleteToLineEdge(TSynEdit& editor, bool toStart)
     PlaceCaret(editor, toStart ? TSciPos{from, 0} : caret);
 }
 
-void DeleteLines(TSynEdit& editor)
+void DeleteLines(ISynEditControl& editor)
 {
     long first = 0;
     long last = 0;
@@ -436,7 +443,7 @@ void DeleteLines(TSynEdit& editor)
 
 // ---- indenting --------------------------------------------------------------------------------
 
-QByteArray IndentUnit(const TSynEdit& editor)
+QByteArray IndentUnit(const ISynEditControl& editor)
 {
     return HasOption(editor, eoTabsToSpaces) ? QByteArray(TabWidth(editor), ' ') : QByteArray("\t");
 }
@@ -445,7 +452,7 @@ QByteArray IndentUnit(const TSynEdit& editor)
 // at (positive) or removed from (negative) the start of a line. The selection keeps its text:
 // its ends move with their lines' text, except that an end at a line start stays there, so
 // that a selection of whole lines covers their new indent too.
-void ReindentLines(TSynEdit& editor, const std::function<long(long line)>& change)
+void ReindentLines(ISynEditControl& editor, const std::function<long(long line)>& change)
 {
     long first = 0;
     long last = 0;
@@ -464,8 +471,8 @@ void ReindentLines(TSynEdit& editor, const std::function<long(long line)>& chang
         if (delta > 0) {
             const QByteArray unit = IndentUnit(editor);
             // Inserted without moving the caret; the selection is placed again below.
-            editor.SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(start),
-                                 unit.constData());
+            editor.Control().SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(start),
+                                           unit.constData());
         } else {
             DeleteRange(editor, start, start - delta);
         }
@@ -483,7 +490,7 @@ void ReindentLines(TSynEdit& editor, const std::function<long(long line)>& chang
         PlaceCaret(editor, FromLinePos(editor, caret));
 }
 
-void BlockIndent(TSynEdit& editor)
+void BlockIndent(ISynEditControl& editor)
 {
     const long size = IndentUnit(editor).size();
     // Empty lines stay empty rather than gain trailing blanks.
@@ -492,7 +499,7 @@ void BlockIndent(TSynEdit& editor)
     });
 }
 
-void BlockUnindent(TSynEdit& editor)
+void BlockUnindent(ISynEditControl& editor)
 {
     const int tabWidth = TabWidth(editor);
     ReindentLines(editor, [&](long line) {
@@ -509,14 +516,14 @@ void BlockUnindent(TSynEdit& editor)
     });
 }
 
-bool SpansLines(TSynEdit& editor)
+bool SpansLines(ISynEditControl& editor)
 {
     const TSciSelection sel = CurrentSelection(editor);
     return sel.Shape == smLine || LineOf(editor, sel.Start().Pos) != LineOf(editor, sel.End().Pos);
 }
 
 // Smart tabs: the column of the next word start in the nearest line above that has text, or -1.
-long SmartTabColumn(TSynEdit& editor, long line, long column)
+long SmartTabColumn(ISynEditControl& editor, long line, long column)
 {
     const int tabWidth = TabWidth(editor);
     for (long l = line - 1; l >= 0; --l) {
@@ -546,7 +553,7 @@ long SmartTabColumn(TSynEdit& editor, long line, long column)
     return -1;
 }
 
-void Tab(TSynEdit& editor)
+void Tab(ISynEditControl& editor)
 {
     if (HasSelectedText(editor) && SpansLines(editor)) {
         BlockIndent(editor);
@@ -633,7 +640,7 @@ QByteArray ChangeCaseOf(const QByteArray& bytes, TCaseChange change)
     return result;
 }
 
-void ChangeSelectionCase(TSynEdit& editor, TCaseChange change)
+void ChangeSelectionCase(ISynEditControl& editor, TCaseChange change)
 {
     const TSciSelection sel = CurrentSelection(editor);
     const TLinePos anchor = ToLinePos(editor, sel.Anchor);
@@ -664,7 +671,7 @@ void ChangeSelectionCase(TSynEdit& editor, TCaseChange change)
 
 // The word the caret is in or right behind, else the next word on the line; the caret ends
 // behind it, so that repeating the command walks through the words.
-void ChangeWordCase(TSynEdit& editor, TCaseChange change)
+void ChangeWordCase(ISynEditControl& editor, TCaseChange change)
 {
     const TSciPos caret = CurrentSelection(editor).Caret;
     if (caret.Virt > 0)
@@ -695,7 +702,7 @@ void ChangeWordCase(TSynEdit& editor, TCaseChange change)
     PlaceCaret(editor, TSciPos{from + changed.size(), 0});
 }
 
-void ChangeCase(TSynEdit& editor, TCaseChange change, bool selectionOnly)
+void ChangeCase(ISynEditControl& editor, TCaseChange change, bool selectionOnly)
 {
     if (HasSelectedText(editor))
         ChangeSelectionCase(editor, change);
@@ -705,13 +712,13 @@ void ChangeCase(TSynEdit& editor, TCaseChange change, bool selectionOnly)
 
 // ---- clipboard and undo -----------------------------------------------------------------------
 
-void Copy(TSynEdit& editor)
+void Copy(ISynEditControl& editor)
 {
     if (HasSelectedText(editor))
         Sci(editor, S::SCI_COPY);
 }
 
-void Cut(TSynEdit& editor)
+void Cut(ISynEditControl& editor)
 {
     if (!HasSelectedText(editor))
         return;
@@ -720,7 +727,7 @@ void Cut(TSynEdit& editor)
     DeleteSelection(editor);
 }
 
-void Paste(TSynEdit& editor)
+void Paste(ISynEditControl& editor)
 {
     // An empty clipboard must not cost the selection.
     if (!Sci(editor, S::SCI_CANPASTE) || QGuiApplication::clipboard()->text().isEmpty())
@@ -731,19 +738,97 @@ void Paste(TSynEdit& editor)
     Sci(editor, S::SCI_PASTE);
 }
 
-void UndoRedo(TSynEdit& editor, bool undo)
+void UndoRedo(ISynEditControl& editor, bool undo)
 {
     if (undo ? editor.CanUndo() : editor.CanRedo())
         Sci(editor, undo ? S::SCI_UNDO : S::SCI_REDO);
 }
 
-bool ChangesText(int command)
+void TypeCharCommand(ISynEditControl& editor, const TSynCommandEvent& event)
 {
-    return command != ecCopy;
+    TSynEditCommandState& state = editor.CommandState();
+    QChar ch = event.Char;
+    QString text;
+    // A character beyond the BMP arrives in two halves; only the pair is a character.
+    if (ch.isHighSurrogate()) {
+        state.PendingHighSurrogate = ch;
+        return;
+    }
+    if (ch.isLowSurrogate()) {
+        if (state.PendingHighSurrogate.isNull())
+            return;
+        text = QString(state.PendingHighSurrogate) + ch;
+    } else {
+        text = QString(ch);
+    }
+    state.PendingHighSurrogate = QChar();
+    if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+        LineBreak(editor, false);
+        return;
+    }
+    // Other control characters are no text to type (a tab is).
+    if (ch.isNull() || (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) || ch.unicode() == 0x7F)
+        return;
+    TypeText(editor, text.toUtf8(), true);
 }
+
+void TypeStringCommand(ISynEditControl& editor, const TSynCommandEvent& event)
+{
+    const QByteArray bytes = NormalizeBreaks(event.Data.toString());
+    if (!bytes.isEmpty())
+        TypeText(editor, bytes, false);
+}
+
+void ClearAll(ISynEditControl& editor)
+{
+    TUndoGroup undo(editor, DocLength(editor) > 0);
+    DeleteRange(editor, 0, DocLength(editor));
+    PlaceCaret(editor, TSciPos{0, 0});
+}
+
+// The commands of this unit and what carries each out.
+struct TEditingHandler
+{
+    int Command;
+    void (*Run)(ISynEditControl& editor, const TSynCommandEvent& event);
+};
+
+#define JEX_EDIT(call) [](ISynEditControl& editor, const TSynCommandEvent&) { call; }
+const TEditingHandler kEditingHandlers[] = {
+    {ecChar, TypeCharCommand},
+    {ecString, TypeStringCommand},
+    {ecImeStr, TypeStringCommand},
+    {ecDeleteLastChar, JEX_EDIT(DeleteLastChar(editor))},
+    {ecDeleteChar, JEX_EDIT(DeleteChar(editor))},
+    {ecDeleteWord, JEX_EDIT(DeleteWord(editor))},
+    {ecDeleteLastWord, JEX_EDIT(DeleteLastWord(editor))},
+    {ecDeleteBOL, JEX_EDIT(DeleteToLineEdge(editor, true))},
+    {ecDeleteEOL, JEX_EDIT(DeleteToLineEdge(editor, false))},
+    {ecDeleteLine, JEX_EDIT(DeleteLines(editor))},
+    {ecClearAll, JEX_EDIT(ClearAll(editor))},
+    {ecLineBreak, JEX_EDIT(LineBreak(editor, false))},
+    {ecInsertLine, JEX_EDIT(LineBreak(editor, true))},
+    {ecUndo, JEX_EDIT(UndoRedo(editor, true))},
+    {ecRedo, JEX_EDIT(UndoRedo(editor, false))},
+    {ecCut, JEX_EDIT(Cut(editor))},
+    {ecCopy, JEX_EDIT(Copy(editor))},
+    {ecPaste, JEX_EDIT(Paste(editor))},
+    {ecBlockIndent, JEX_EDIT(BlockIndent(editor))},
+    {ecBlockUnindent, JEX_EDIT(BlockUnindent(editor))},
+    {ecShiftTab, JEX_EDIT(BlockUnindent(editor))},
+    {ecTab, JEX_EDIT(Tab(editor))},
+    {ecUpperCase, JEX_EDIT(ChangeCase(editor, ccUpper, false))},
+    {ecLowerCase, JEX_EDIT(ChangeCase(editor, ccLower, false))},
+    {ecToggleCase, JEX_EDIT(ChangeCase(editor, ccToggle, false))},
+    {ecTitleCase, JEX_EDIT(ChangeCase(editor, ccTitle, false))},
+    {ecUpperCaseBlock, JEX_EDIT(ChangeCase(editor, ccUpper, true))},
+    {ecLowerCaseBlock, JEX_EDIT(ChangeCase(editor, ccLower, true))},
+    {ecToggleCaseBlock, JEX_EDIT(ChangeCase(editor, ccToggle, true))},
+};
+#undef JEX_EDIT
 } // namespace
 
-void TrimTrailingBlanks(TSynEdit& editor, long line)
+void TrimTrailingBlanks(ISynEditControl& editor, long line)
 {
     if (editor.ReadOnly() || line < 0 || line > LastLine(editor))
         return;
@@ -755,161 +840,14 @@ void TrimTrailingBlanks(TSynEdit& editor, long line)
     DeleteRange(editor, end - blanks, end);
 }
 
-bool ExecuteEditingCommand(TSynEdit& editor, const TSynCommandEvent& event)
+bool ExecuteEditingCommand(ISynEditControl& editor, const TSynCommandEvent& event)
 {
-    const int command = event.Command;
-    switch (command) {
-    case ecChar:
-    case ecString:
-    case ecImeStr:
-    case ecDeleteLastChar:
-    case ecDeleteChar:
-    case ecDeleteWord:
-    case ecDeleteLastWord:
-    case ecDeleteBOL:
-    case ecDeleteEOL:
-    case ecDeleteLine:
-    case ecClearAll:
-    case ecLineBreak:
-    case ecInsertLine:
-    case ecUndo:
-    case ecRedo:
-    case ecCut:
-    case ecCopy:
-    case ecPaste:
-    case ecBlockIndent:
-    case ecBlockUnindent:
-    case ecTab:
-    case ecShiftTab:
-    case ecUpperCase:
-    case ecLowerCase:
-    case ecToggleCase:
-    case ecTitleCase:
-    case ecUpperCaseBlock:
-    case ecLowerCaseBlock:
-    case ecToggleCaseBlock:
-        break;
-    default:
+    const auto* handler =
+        std::find_if(std::begin(kEditingHandlers), std::end(kEditingHandlers),
+                     [&event](const TEditingHandler& h) { return h.Command == event.Command; });
+    if (handler == std::end(kEditingHandlers))
         return false;
-    }
-    if (ChangesText(command) && editor.ReadOnly())
-        return true;
-
-    switch (command) {
-    case ecChar: {
-        TSynEditCommandState& state = TSynEditCommandState::Of(editor);
-        QChar ch = event.Char;
-        QString text;
-        // A character beyond the BMP arrives in two halves; only the pair is a character.
-        if (ch.isHighSurrogate()) {
-            state.PendingHighSurrogate = ch;
-            return true;
-        }
-        if (ch.isLowSurrogate()) {
-            if (state.PendingHighSurrogate.isNull())
-                return true;
-            text = QString(state.PendingHighSurrogate) + ch;
-        } else {
-            text = QString(ch);
-        }
-        state.PendingHighSurrogate = QChar();
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
-            LineBreak(editor, false);
-            return true;
-        }
-        // Other control characters are no text to type (a tab is).
-        if (ch.isNull() || (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) || ch.unicode() == 0x7F)
-            return true;
-        TypeText(editor, text.toUtf8(), true);
-        return true;
-    }
-    case ecString:
-    case ecImeStr: {
-        const QByteArray bytes = NormalizeBreaks(event.Data.toString());
-        if (!bytes.isEmpty())
-            TypeText(editor, bytes, false);
-        return true;
-    }
-    case ecDeleteLastChar:
-        DeleteLastChar(editor);
-        return true;
-    case ecDeleteChar:
-        DeleteChar(editor);
-        return true;
-    case ecDeleteWord:
-        DeleteWord(editor);
-        return true;
-    case ecDeleteLastWord:
-        DeleteLastWord(editor);
-        return true;
-    case ecDeleteBOL:
-        DeleteToLineEdge(editor, true);
-        return true;
-    case ecDeleteEOL:
-        DeleteToLineEdge(editor, false);
-        return true;
-    case ecDeleteLine:
-        DeleteLines(editor);
-        return true;
-    case ecClearAll: {
-        TUndoGroup undo(editor, DocLength(editor) > 0);
-        DeleteRange(editor, 0, DocLength(editor));
-        PlaceCaret(editor, TSciPos{0, 0});
-        return true;
-    }
-    case ecLineBreak:
-        LineBreak(editor, false);
-        return true;
-    case ecInsertLine:
-        LineBreak(editor, true);
-        return true;
-    case ecUndo:
-        UndoRedo(editor, true);
-        return true;
-    case ecRedo:
-        UndoRedo(editor, false);
-        return true;
-    case ecCut:
-        Cut(editor);
-        return true;
-    case ecCopy:
-        Copy(editor);
-        return true;
-    case ecPaste:
-        Paste(editor);
-        return true;
-    case ecBlockIndent:
-        BlockIndent(editor);
-        return true;
-    case ecBlockUnindent:
-    case ecShiftTab:
-        BlockUnindent(editor);
-        return true;
-    case ecTab:
-        Tab(editor);
-        return true;
-    case ecUpperCase:
-        ChangeCase(editor, ccUpper, false);
-        return true;
-    case ecLowerCase:
-        ChangeCase(editor, ccLower, false);
-        return true;
-    case ecToggleCase:
-        ChangeCase(editor, ccToggle, false);
-        return true;
-    case ecTitleCase:
-        ChangeCase(editor, ccTitle, false);
-        return true;
-    case ecUpperCaseBlock:
-        ChangeCase(editor, ccUpper, true);
-        return true;
-    case ecLowerCaseBlock:
-        ChangeCase(editor, ccLower, true);
-        return true;
-    case ecToggleCaseBlock:
-        ChangeCase(editor, ccToggle, true);
-        return true;
-    default:
-        return false;
-    }
+    if (!EditorCommandChangesText(event.Command) || !editor.ReadOnly())
+        handler->Run(editor, event);
+    return true;
 }

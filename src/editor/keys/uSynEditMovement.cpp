@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditMovement.h"
 
+#include "core/keys/TSynCommandEvent.h"
 #include "core/keys/uEditorCommands.h"
+#include "editor/ISynEditControl.h"
+#include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditSelection.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QPoint>
 #include <QScrollBar>
@@ -10,7 +15,7 @@
 using S = QsciScintillaBase;
 
 namespace {
-TSciPos MainCaret(const TSynEdit& editor)
+TSciPos MainCaret(const ISynEditControl& editor)
 {
     const long main = Sci(editor, S::SCI_GETMAINSELECTION);
     return TSciPos{Sci(editor, S::SCI_GETSELECTIONNCARET, main),
@@ -18,7 +23,7 @@ TSciPos MainCaret(const TSynEdit& editor)
 }
 
 // One of Scintilla's own caret moves, from a plain caret at `from`.
-TSciPos ScintillaMove(TSynEdit& editor, const TSciPos& from, unsigned int message)
+TSciPos ScintillaMove(ISynEditControl& editor, const TSciPos& from, unsigned int message)
 {
     PlaceCaret(editor, from);
     Sci(editor, message);
@@ -40,12 +45,12 @@ bool IsVertical(int command)
     }
 }
 
-long MaxColumn(const TSynEdit& editor)
+long MaxColumn(const ISynEditControl& editor)
 {
     return qMax(1, editor.EditorOptions().MaxScrollWidth);
 }
 
-TSciPos Left(const TSynEdit& editor, const TSciPos& from)
+TSciPos Left(const ISynEditControl& editor, const TSciPos& from)
 {
     if (from.Virt > 0)
         return TSciPos{from.Pos, from.Virt - 1};
@@ -57,7 +62,7 @@ TSciPos Left(const TSynEdit& editor, const TSciPos& from)
     return from;
 }
 
-TSciPos Right(const TSynEdit& editor, const TSciPos& from, bool allowVirtual)
+TSciPos Right(const ISynEditControl& editor, const TSciPos& from, bool allowVirtual)
 {
     const long line = LineOf(editor, from.Pos);
     if (from.Virt == 0 && from.Pos < LineEnd(editor, line))
@@ -72,7 +77,7 @@ TSciPos Right(const TSynEdit& editor, const TSciPos& from, bool allowVirtual)
 }
 
 // Home: column 1, or with the enhanced Home key first the first non-blank character.
-TSciPos Home(const TSynEdit& editor, const TSciPos& from)
+TSciPos Home(const ISynEditControl& editor, const TSciPos& from)
 {
     const long line = LineOf(editor, from.Pos);
     const long start = LineStart(editor, line);
@@ -86,13 +91,14 @@ TSciPos Home(const TSynEdit& editor, const TSciPos& from)
 }
 
 // The same display column some lines further, for column blocks and page jumps.
-TSciPos LinesByColumn(const TSynEdit& editor, const TSciPos& from, long lines, bool allowVirtual)
+TSciPos LinesByColumn(const ISynEditControl& editor, const TSciPos& from, long lines,
+                      bool allowVirtual)
 {
     const long line = qBound(0L, LineOf(editor, from.Pos) + lines, LastLine(editor));
     return PosAtColumn(editor, line, ColumnOf(editor, from), allowVirtual);
 }
 
-long PageLines(const TSynEdit& editor)
+long PageLines(const ISynEditControl& editor)
 {
     long lines = Sci(editor, S::SCI_LINESONSCREEN);
     if (HasOption(editor, eoHalfPageScroll))
@@ -104,7 +110,7 @@ long PageLines(const TSynEdit& editor)
 
 // Page up or down: the caret moves a page of lines (keeping its horizontal place) and the view
 // follows by the same amount, so the caret keeps its place on the screen.
-TSciPos PageVertical(TSynEdit& editor, const TSciPos& from, int direction, bool byColumn,
+TSciPos PageVertical(ISynEditControl& editor, const TSciPos& from, int direction, bool byColumn,
                      bool allowVirtual)
 {
     const long lines = PageLines(editor);
@@ -129,7 +135,7 @@ TSciPos PageVertical(TSynEdit& editor, const TSciPos& from, int direction, bool 
     return to;
 }
 
-TSciPos PageEdge(const TSynEdit& editor, const TSciPos& from, bool bottom, bool allowVirtual)
+TSciPos PageEdge(const ISynEditControl& editor, const TSciPos& from, bool bottom, bool allowVirtual)
 {
     const long top = Sci(editor, S::SCI_GETFIRSTVISIBLELINE);
     const long visible = bottom ? top + qMax(1L, Sci(editor, S::SCI_LINESONSCREEN)) - 1 : top;
@@ -137,16 +143,17 @@ TSciPos PageEdge(const TSynEdit& editor, const TSciPos& from, bool bottom, bool 
     return PosAtColumn(editor, line, ColumnOf(editor, from), allowVirtual);
 }
 
-long CharsInWindow(const TSynEdit& editor)
+long CharsInWindow(const ISynEditControl& editor)
 {
     long margins = Sci(editor, S::SCI_GETMARGINLEFT) + Sci(editor, S::SCI_GETMARGINRIGHT);
     for (int i = 0; i < 5; ++i)
         margins += Sci(editor, S::SCI_GETMARGINWIDTHN, i);
-    const long charWidth = qMax(1L, editor.SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
-    return qMax(1L, (editor.viewport()->width() - margins) / charWidth);
+    const long charWidth =
+        qMax(1L, editor.Control().SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
+    return qMax(1L, (editor.Control().viewport()->width() - margins) / charWidth);
 }
 
-TSciPos PageHorizontal(const TSynEdit& editor, const TSciPos& from, int direction,
+TSciPos PageHorizontal(const ISynEditControl& editor, const TSciPos& from, int direction,
                        bool allowVirtual)
 {
     const long chars = CharsInWindow(editor);
@@ -177,7 +184,7 @@ bool CoordFromData(const QVariant& data, TBufferCoord& coord)
     return false;
 }
 
-TSciPos CoordTarget(const TSynEdit& editor, const TBufferCoord& coord, bool allowVirtual)
+TSciPos CoordTarget(const ISynEditControl& editor, const TBufferCoord& coord, bool allowVirtual)
 {
     bool beyond = false;
     const long p = editor.PositionOf(coord, &beyond);
@@ -190,7 +197,7 @@ TSciPos CoordTarget(const TSynEdit& editor, const TBufferCoord& coord, bool allo
     return to;
 }
 
-void EnsureCaretVisible(TSynEdit& editor, bool pageMove)
+void EnsureCaretVisible(ISynEditControl& editor, bool pageMove)
 {
     if (pageMove) {
         // The view was placed on purpose; scroll only when the caret is outside it.
@@ -203,9 +210,9 @@ void EnsureCaretVisible(TSynEdit& editor, bool pageMove)
     Sci(editor, S::SCI_SCROLLCARET);
 }
 
-void MoveCaret(TSynEdit& editor, const TSynCommandEvent& event, int command, bool extend)
+void MoveCaret(ISynEditControl& editor, const TSynCommandEvent& event, int command, bool extend)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     const TSciSelection cur = CurrentSelection(editor);
     const bool selectionShown = !cur.Empty() || cur.Shape == smLine;
     const TSynSelectionMode shape =
@@ -300,7 +307,7 @@ void MoveCaret(TSynEdit& editor, const TSynCommandEvent& event, int command, boo
     EnsureCaretVisible(editor, command == ecPageUp || command == ecPageDown);
 }
 
-void Scroll(TSynEdit& editor, int command)
+void Scroll(ISynEditControl& editor, int command)
 {
     switch (command) {
     case ecScrollUp:
@@ -318,18 +325,20 @@ void Scroll(TSynEdit& editor, int command)
     case ecScrollLeft:
     case ecScrollRight: {
         // Horizontal scrolling leaves the caret where it is, as in most editors.
-        const long step = qMax(1L, editor.SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
+        const long step =
+            qMax(1L, editor.Control().SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
         const long offset = Sci(editor, S::SCI_GETXOFFSET);
         long next = offset + (command == ecScrollRight ? step : -step);
         next =
-            qBound(0L, next, qMax(0L, static_cast<long>(editor.horizontalScrollBar()->maximum())));
+            qBound(0L, next,
+                   qMax(0L, static_cast<long>(editor.Control().horizontalScrollBar()->maximum())));
         Sci(editor, S::SCI_SETXOFFSET, next);
         break;
     }
     }
 }
 
-void MatchBracket(TSynEdit& editor)
+void MatchBracket(ISynEditControl& editor)
 {
     const TBufferCoord caret = editor.CaretXY();
     TBufferCoord match = editor.FindMatchingBracket(caret);
@@ -343,9 +352,9 @@ void MatchBracket(TSynEdit& editor)
     Sci(editor, S::SCI_SCROLLCARET);
 }
 
-void SetMode(TSynEdit& editor, TSynSelectionMode mode)
+void SetMode(ISynEditControl& editor, TSynSelectionMode mode)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     const TSciSelection cur = CurrentSelection(editor);
     state.Mode = mode;
     // The current selection takes the new shape; without one Scintilla stays in its plain
@@ -358,7 +367,7 @@ void SetMode(TSynEdit& editor, TSynSelectionMode mode)
 }
 } // namespace
 
-bool ExecuteMovementCommand(TSynEdit& editor, const TSynCommandEvent& event)
+bool ExecuteMovementCommand(ISynEditControl& editor, const TSynCommandEvent& event)
 {
     const int command = event.Command;
     if (command >= ecLeft && command <= ecGotoXY) {

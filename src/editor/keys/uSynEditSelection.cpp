@@ -1,86 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditSelection.h"
 
+#include "editor/ISynEditControl.h"
+#include "editor/keys/TSynEditCommandState.h"
+
+#include <Qsci/qsciscintilla.h>
+
 #include <algorithm>
 
 using S = QsciScintillaBase;
 
-long Sci(const TSynEdit& editor, unsigned int message, long wParam, long lParam)
+long Sci(const ISynEditControl& editor, unsigned int message, long wParam, long lParam)
 {
-    return editor.SendScintilla(message, static_cast<unsigned long>(wParam), lParam);
+    return editor.Control().SendScintilla(message, static_cast<unsigned long>(wParam), lParam);
 }
 
-bool HasOption(const TSynEdit& editor, TSynEditorOption option)
+bool HasOption(const ISynEditControl& editor, TSynEditorOption option)
 {
     return editor.EditorOptions().Options.Contains(option);
 }
 
-bool VirtualSpaceAllowed(const TSynEdit& editor)
+bool VirtualSpaceAllowed(const ISynEditControl& editor)
 {
     return HasOption(editor, eoScrollPastEol);
 }
 
-bool RectangularVirtualSpace(const TSynEdit& editor)
+bool RectangularVirtualSpace(const ISynEditControl& editor)
 {
     return (Sci(editor, S::SCI_GETVIRTUALSPACEOPTIONS) & S::SCVS_RECTANGULARSELECTION) != 0;
 }
 
-int TabWidth(const TSynEdit& editor)
+int TabWidth(const ISynEditControl& editor)
 {
     // Scintilla's value, so that stops agree with the columns it reports.
     return qMax(1, static_cast<int>(Sci(editor, S::SCI_GETTABWIDTH)));
 }
 
-void* DocumentOf(const TSynEdit& editor)
+void* DocumentOf(const ISynEditControl& editor)
 {
-    return reinterpret_cast<void*>(Sci(editor, S::SCI_GETDOCPOINTER));
+    return editor.Document().Identity();
 }
 
-long DocLength(const TSynEdit& editor)
+long DocLength(const ISynEditControl& editor)
 {
-    return Sci(editor, S::SCI_GETLENGTH);
+    return editor.Document().Length();
 }
 
-long LastLine(const TSynEdit& editor)
+long LastLine(const ISynEditControl& editor)
 {
-    return Sci(editor, S::SCI_GETLINECOUNT) - 1;
+    return editor.Document().LineCount() - 1;
 }
 
-long LineOf(const TSynEdit& editor, long pos)
+long LineOf(const ISynEditControl& editor, long pos)
 {
-    return Sci(editor, S::SCI_LINEFROMPOSITION, pos);
+    return editor.Document().LineOf(pos);
 }
 
-long LineStart(const TSynEdit& editor, long line)
+long LineStart(const ISynEditControl& editor, long line)
 {
-    return Sci(editor, S::SCI_POSITIONFROMLINE, line);
+    return editor.Document().LineStart(line);
 }
 
-long LineEnd(const TSynEdit& editor, long line)
+long LineEnd(const ISynEditControl& editor, long line)
 {
-    return Sci(editor, S::SCI_GETLINEENDPOSITION, line);
+    return editor.Document().LineEnd(line);
 }
 
-QByteArray TextRange(const TSynEdit& editor, long from, long to)
+QByteArray TextRange(const ISynEditControl& editor, long from, long to)
 {
-    if (to <= from)
-        return QByteArray();
-    const auto* text = reinterpret_cast<const char*>(
-        editor.SendScintilla(S::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
-    return QByteArray(text, to - from);
+    return editor.Document().TextRange(from, to);
 }
 
-long NextCharPos(const TSynEdit& editor, long pos)
+long NextCharPos(const ISynEditControl& editor, long pos)
 {
     return Sci(editor, S::SCI_POSITIONAFTER, pos);
 }
 
-long PrevCharPos(const TSynEdit& editor, long pos)
+long PrevCharPos(const ISynEditControl& editor, long pos)
 {
     return Sci(editor, S::SCI_POSITIONBEFORE, pos);
 }
 
-long CharsWithinLine(const TSynEdit& editor, long pos, long count, long* missing)
+long CharsWithinLine(const ISynEditControl& editor, long pos, long count, long* missing)
 {
     const long line = LineOf(editor, pos);
     const long start = LineStart(editor, line);
@@ -101,12 +102,12 @@ long CharsWithinLine(const TSynEdit& editor, long pos, long count, long* missing
     return p;
 }
 
-long ColumnOf(const TSynEdit& editor, const TSciPos& pos)
+long ColumnOf(const ISynEditControl& editor, const TSciPos& pos)
 {
     return Sci(editor, S::SCI_GETCOLUMN, pos.Pos) + pos.Virt;
 }
 
-TSciPos PosAtColumn(const TSynEdit& editor, long line, long column, bool allowVirtual)
+TSciPos PosAtColumn(const ISynEditControl& editor, long line, long column, bool allowVirtual)
 {
     const long p = Sci(editor, S::SCI_FINDCOLUMN, line, qMax(0L, column));
     long virt = 0;
@@ -130,13 +131,13 @@ QByteArray Whitespace(long from, long to, int tabWidth, bool useTabs)
     return text;
 }
 
-TLinePos ToLinePos(const TSynEdit& editor, const TSciPos& pos)
+TLinePos ToLinePos(const ISynEditControl& editor, const TSciPos& pos)
 {
     const long line = LineOf(editor, pos.Pos);
     return TLinePos{line, pos.Pos - LineStart(editor, line), pos.Virt};
 }
 
-TSciPos FromLinePos(const TSynEdit& editor, const TLinePos& pos)
+TSciPos FromLinePos(const ISynEditControl& editor, const TLinePos& pos)
 {
     const long line = qBound(0L, pos.Line, LastLine(editor));
     const long start = LineStart(editor, line);
@@ -150,14 +151,14 @@ TSciPos FromLinePos(const TSynEdit& editor, const TLinePos& pos)
 
 namespace {
 // The byte range Scintilla shows for whole lines first..last (the last line's break included).
-QPair<long, long> LineRange(const TSynEdit& editor, long first, long last)
+QPair<long, long> LineRange(const ISynEditControl& editor, long first, long last)
 {
     const long start = LineStart(editor, first);
     const long end = last < LastLine(editor) ? LineStart(editor, last + 1) : DocLength(editor);
     return {start, end};
 }
 
-bool LineSelectionStillShown(TSynEdit& editor, const TSynEditCommandState& state)
+bool LineSelectionStillShown(ISynEditControl& editor, const TSynEditCommandState& state)
 {
     if (!state.LineSelValid || Sci(editor, S::SCI_GETSELECTIONMODE) != S::SC_SEL_LINES)
         return false;
@@ -171,7 +172,7 @@ bool LineSelectionStillShown(TSynEdit& editor, const TSynEditCommandState& state
 }
 } // namespace
 
-TSciSelection CurrentSelection(TSynEdit& editor)
+TSciSelection CurrentSelection(ISynEditControl& editor)
 {
     TSciSelection sel;
     if (Sci(editor, S::SCI_SELECTIONISRECTANGLE)) {
@@ -182,7 +183,7 @@ TSciSelection CurrentSelection(TSynEdit& editor)
                      Sci(editor, S::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE)};
         return sel;
     }
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     if (LineSelectionStillShown(editor, state)) {
         sel.Shape = smLine;
         sel.Anchor = FromLinePos(editor, state.LineAnchor);
@@ -198,7 +199,7 @@ TSciSelection CurrentSelection(TSynEdit& editor)
     return sel;
 }
 
-QList<QPair<long, long>> SelectedRanges(const TSynEdit& editor)
+QList<QPair<long, long>> SelectedRanges(const ISynEditControl& editor)
 {
     QList<QPair<long, long>> ranges;
     const long n = Sci(editor, S::SCI_GETSELECTIONS);
@@ -212,12 +213,12 @@ QList<QPair<long, long>> SelectedRanges(const TSynEdit& editor)
     return ranges;
 }
 
-bool HasSelectedText(const TSynEdit& editor)
+bool HasSelectedText(const ISynEditControl& editor)
 {
     return !SelectedRanges(editor).isEmpty();
 }
 
-void SelectedLines(TSynEdit& editor, long& first, long& last)
+void SelectedLines(ISynEditControl& editor, long& first, long& last)
 {
     const TSciSelection sel = CurrentSelection(editor);
     first = LineOf(editor, sel.Start().Pos);
@@ -232,10 +233,10 @@ void SelectedLines(TSynEdit& editor, long& first, long& last)
         --last;
 }
 
-void ApplySelection(TSynEdit& editor, const TSciPos& anchor, const TSciPos& caret,
+void ApplySelection(ISynEditControl& editor, const TSciPos& anchor, const TSciPos& caret,
                     TSynSelectionMode shape)
 {
-    TSynEditCommandState& state = TSynEditCommandState::Of(editor);
+    TSynEditCommandState& state = editor.CommandState();
     state.LineSelValid = false;
     // An empty selection also drops Scintilla's own mode and "moves extend" state.
     Sci(editor, S::SCI_SETEMPTYSELECTION, caret.Pos);
@@ -282,12 +283,12 @@ void ApplySelection(TSynEdit& editor, const TSciPos& anchor, const TSciPos& care
     }
 }
 
-void PlaceCaret(TSynEdit& editor, const TSciPos& caret)
+void PlaceCaret(ISynEditControl& editor, const TSciPos& caret)
 {
     ApplySelection(editor, caret, caret, smNormal);
 }
 
-void RememberCaretX(TSynEdit& editor, const TSciPos& pos)
+void RememberCaretX(ISynEditControl& editor, const TSciPos& pos)
 {
     PlaceCaret(editor, pos);
     Sci(editor, S::SCI_CHOOSECARETX);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/uSynEditSearchReplace.h"
 
-#include "editor/document/TSynEdit.h"
+#include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
 #include <cstring>
@@ -22,31 +22,34 @@ constexpr long kBackwardBlock = 1 << 20;
 class TSearchRun
 {
 public:
-    TSearchRun(TSynEdit& editor, const QString& search, const QString& replace,
+    TSearchRun(const TSynEditDocument& document, const QString& search, const QString& replace,
                TSynSearchOptions options, TSynEditSearchCustom& engine,
                const TSynReplaceTextEvent& onReplaceText)
-        : m_editor(editor), m_search(search), m_replaceText(replace), m_options(options),
+        : m_doc(document), m_search(search), m_replaceText(replace), m_options(options),
           m_engine(engine), m_onReplaceText(onReplaceText)
     {}
     ~TSearchRun() { EndGroup(); }
 
-    int Run();
+    int Run(TSynSearchError& error);
 
 private:
     long Sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const
     {
-        return m_editor.SendScintilla(message, wParam, lParam);
+        return m_doc.Control().SendScintilla(message, wParam, lParam);
     }
-    const char* Range(long pos, long length) const
+    const char* Range(long pos, long length) const { return m_doc.RangePointer(pos, length); }
+    long LineOf(long pos) const { return m_doc.LineOf(pos); }
+    long LineStart(long line) const { return m_doc.LineStart(line); }
+    long LineEnd(long line) const { return m_doc.LineEnd(line); }
+    long LineCount() const { return m_doc.LineCount(); }
+    bool SelAvail() const
     {
-        if (length <= 0)
-            return "";
-        return reinterpret_cast<const char*>(Sci(S::SCI_GETRANGEPOINTER, pos, length));
+        const long n = Sci(S::SCI_GETSELECTIONS);
+        for (long i = 0; i < n; ++i)
+            if (Sci(S::SCI_GETSELECTIONNSTART, i) != Sci(S::SCI_GETSELECTIONNEND, i))
+                return true;
+        return false;
     }
-    long LineOf(long pos) const { return Sci(S::SCI_LINEFROMPOSITION, pos); }
-    long LineStart(long line) const { return Sci(S::SCI_POSITIONFROMLINE, line); }
-    long LineEnd(long line) const { return Sci(S::SCI_GETLINEENDPOSITION, line); }
-    long LineCount() const { return Sci(S::SCI_GETLINECOUNT); }
 
     std::vector<std::pair<long, long>> Scope();
     void ForwardRange(long start, long end, long& shift);
@@ -61,7 +64,7 @@ private:
     void BeginGroup();
     void EndGroup();
 
-    TSynEdit& m_editor;
+    const TSynEditDocument m_doc;
     const QString& m_search;
     const QString& m_replaceText;
     const TSynSearchOptions m_options;
@@ -88,17 +91,20 @@ private:
     long m_lastEnd = -1;
 };
 
-int TSearchRun::Run()
+int TSearchRun::Run(TSynSearchError& error)
 {
     if (m_search.isEmpty())
         return 0;
     m_engine.SetPattern(m_search);
     m_engine.SetOptions(m_options);
-    m_engine.Prepare(); // a rejected pattern ends the run before anything changed
+    // A rejected pattern ends the run before anything changed.
+    error = m_engine.Prepare();
+    if (error.Failed())
+        return 0;
     m_filter = m_engine.HasCandidateFilter();
 
     m_replace = (m_options.Contains(ssoReplace) || m_options.Contains(ssoReplaceAll)) &&
-                !m_editor.ReadOnly();
+                Sci(S::SCI_GETREADONLY) == 0;
     m_replaceAllOption = m_options.Contains(ssoReplaceAll);
     m_prompt = m_options.Contains(ssoPrompt);
     m_backwards = m_options.Contains(ssoBackwards);
@@ -135,7 +141,7 @@ int TSearchRun::Run()
 std::vector<std::pair<long, long>> TSearchRun::Scope()
 {
     std::vector<std::pair<long, long>> segments;
-    if (m_options.Contains(ssoSelectedOnly) && m_editor.SelAvail()) {
+    if (m_options.Contains(ssoSelectedOnly) && SelAvail()) {
         if (Sci(S::SCI_SELECTIONISRECTANGLE) || Sci(S::SCI_GETSELECTIONS) > 1) {
             // A column block is one selection per line, each its own scope.
             const long n = Sci(S::SCI_GETSELECTIONS);
@@ -159,7 +165,7 @@ std::vector<std::pair<long, long>> TSearchRun::Scope()
         return segments;
     }
     const long caret = Sci(S::SCI_GETCURRENTPOS);
-    const long length = Sci(S::SCI_GETLENGTH);
+    const long length = m_doc.Length();
     if (m_options.Contains(ssoEntireScope))
         segments.emplace_back(0, length);
     else if (m_backwards)
@@ -323,9 +329,11 @@ long TSearchRun::Visit(long at, long length, int index)
     }
     if (m_prompt && !m_replaceAllAnswered) {
         Select(at, at + length);
-        const TBufferCoord coord = m_editor.CoordOf(at);
+        const long line = LineOf(at);
+        const long column = Sci(S::SCI_COUNTCHARACTERS, LineStart(line), at) + 1;
         const TSynReplaceAction action =
-            m_onReplaceText ? m_onReplaceText(m_search, m_replaceText, coord.Line, coord.Char)
+            m_onReplaceText ? m_onReplaceText(m_search, m_replaceText, static_cast<int>(line) + 1,
+                                              static_cast<int>(column))
                             : raCancel;
         switch (action) {
         case raCancel:
@@ -362,8 +370,8 @@ long TSearchRun::Replace(long at, long length, int index)
         if (ownStep)
             Sci(S::SCI_BEGINUNDOACTION);
         Sci(S::SCI_SETTARGETRANGE, at, at + length);
-        m_editor.SendScintilla(S::SCI_REPLACETARGET, static_cast<unsigned long>(newLength),
-                               bytes.constData());
+        m_doc.Control().SendScintilla(S::SCI_REPLACETARGET, static_cast<unsigned long>(newLength),
+                                      bytes.constData());
         if (ownStep)
             Sci(S::SCI_ENDUNDOACTION);
     }
@@ -403,10 +411,13 @@ void TSearchRun::EndGroup()
 }
 } // namespace
 
-int SearchReplace(TSynEdit& editor, const QString& search, const QString& replace,
-                  TSynSearchOptions options, TSynEditSearchCustom& engine,
-                  const TSynReplaceTextEvent& onReplaceText)
+TSynSearchReplaceResult SearchReplace(const TSynEditDocument& document, const QString& search,
+                                      const QString& replace, TSynSearchOptions options,
+                                      TSynEditSearchCustom& engine,
+                                      const TSynReplaceTextEvent& onReplaceText)
 {
-    TSearchRun run(editor, search, replace, options, engine, onReplaceText);
-    return run.Run();
+    TSynSearchReplaceResult result;
+    TSearchRun run(document, search, replace, options, engine, onReplaceText);
+    result.Count = run.Run(result.Error);
+    return result;
 }

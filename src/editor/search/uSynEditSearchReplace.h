@@ -3,12 +3,12 @@
 
 #include "core/search/TSynEditSearchCustom.h"
 #include "core/search/TSynSearchOptions.h"
+#include "editor/TSynEditDocument.h"
+#include "editor/search/TSynSearchReplaceResult.h"
 
 #include <QString>
 
 #include <functional>
-
-class TSynEdit;
 
 // The answer to "replace this occurrence?".
 enum TSynReplaceAction
@@ -24,7 +24,8 @@ enum TSynReplaceAction
 using TSynReplaceTextEvent = std::function<TSynReplaceAction(
     const QString& search, const QString& replace, int line, int column)>;
 
-// The edit control's search and replace. Returns the number of occurrences visited.
+// The edit control's search and replace (TSynEdit::SearchReplace), on the control's document.
+// Returns the number of occurrences visited, or the engine's error for a pattern it rejects.
 //
 // The engine is given `search` and `options` and searches line by line, so no occurrence
 // spans a line break; an empty search text finds nothing. Scope: the selection with
@@ -49,8 +50,9 @@ using TSynReplaceTextEvent = std::function<TSynReplaceAction(
 //
 // A read-only document is searched only: the first occurrence is selected and the run ends
 // with 1. A pure search from the caret passes over an empty occurrence at the caret itself
-// (such as "^"), so that a repeated search moves on. Errors of the engine (ESynRegexError)
-// reach the caller before anything changed.
-int SearchReplace(TSynEdit& editor, const QString& search, const QString& replace,
-                  TSynSearchOptions options, TSynEditSearchCustom& engine,
-                  const TSynReplaceTextEvent& onReplaceText = {});
+// (such as "^"), so that a repeated search moves on. A pattern the engine rejects ends the run
+// before anything changed; its error goes back to the caller, with a count of 0.
+TSynSearchReplaceResult SearchReplace(const TSynEditDocument& document, const QString& search,
+                                      const QString& replace, TSynSearchOptions options,
+                                      TSynEditSearchCustom& engine,
+                                      const TSynReplaceTextEvent& onReplaceText = {});

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/settings/uSynEditOptions.h"
 
-#include "editor/document/TSynEdit.h"
+#include "editor/ISynEditControl.h"
+#include "editor/keys/TSynEditCommandState.h"
 #include "editor/search/uSynEditBookmarks.h"
+#include "editor/settings/TSynEditOptionsHook.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QCursor>
 #include <QFocusEvent>
@@ -17,19 +21,18 @@
 namespace {
 using Sci = QsciScintillaBase;
 
-const char* const kHookName = "jexEditorOptionsHook";
 constexpr int kMaxTabWidth = 256;
 constexpr int kMaxScrollChars = 65535;
 constexpr int kCaretWidth = 2;
 
-long Send(const TSynEdit& e, unsigned int msg, unsigned long w = 0, long l = 0)
+long Send(const ISynEditControl& e, unsigned int msg, unsigned long w = 0, long l = 0)
 {
-    return e.SendScintilla(msg, w, l);
+    return e.Control().SendScintilla(msg, w, l);
 }
 
-long SendText(const TSynEdit& e, unsigned int msg, unsigned long w, const char* text)
+long SendText(const ISynEditControl& e, unsigned int msg, unsigned long w, const char* text)
 {
-    return e.SendScintilla(msg, static_cast<uintptr_t>(w), text);
+    return e.Control().SendScintilla(msg, static_cast<uintptr_t>(w), text);
 }
 
 long Bgr(const QColor& c)
@@ -38,10 +41,10 @@ long Bgr(const QColor& c)
 }
 
 // A colour to paint with; clNone and clDefault fall back to `fallback`.
-QColor Resolve(const TSynEdit& e, TColor color, TColor fallback)
+QColor Resolve(const ISynEditControl& e, TColor color, TColor fallback)
 {
-    const QColor c = ColorToQColor(color, e.palette());
-    return c.isValid() ? c : ColorToQColor(fallback, e.palette());
+    const QColor c = ColorToQColor(color, e.Control().palette());
+    return c.isValid() ? c : ColorToQColor(fallback, e.Control().palette());
 }
 
 QFont EditorFont(const TJexFontSettings& font)
@@ -51,7 +54,7 @@ QFont EditorFont(const TJexFontSettings& font)
 }
 
 // Scintilla knows no strike-out; everything else of the font is taken.
-void SetStyleFont(const TSynEdit& e, int style, const QFont& font)
+void SetStyleFont(const ISynEditControl& e, int style, const QFont& font)
 {
     const auto s = static_cast<unsigned long>(style);
     SendText(e, Sci::SCI_STYLESETFONT, s, font.family().toUtf8().constData());
@@ -75,57 +78,12 @@ bool TextNumbers(const TSynGutterOptions& g)
     return g.Visible && g.ShowLineNumbers && (g.LeadingZeros || g.ZeroStart);
 }
 
-void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options);
-void ApplyViewColours(TSynEdit& e, const TSynEditorOptionsContainer& options);
-void ApplyLineNumberColours(TSynEdit& e, const TSynEditorOptionsContainer& options);
-
-// Per-control state of the options: the hooks that act at run time, and the range of lines
-// that carry line-number texts. A child of the control; it reaches the control only while the
-// control is still a TSynEdit (during destruction it no longer is).
-class TOptionsHook : public QObject
-{
-public:
-    explicit TOptionsHook(TSynEdit& editor);
-
-    TSynEdit* LiveEditor() const { return dynamic_cast<TSynEdit*>(parent()); }
-    void ScheduleGutterUpdate();
-    void UpdateScrollBarEnabled();
-
-    TSynEditorOptionsContainer Options;
-    // Width of a digit in the line-number style; 0 until the style is set.
-    long DigitWidth = 0;
-    // Lines (from 0) of the document `TextDocument` that carry line-number texts.
-    void* TextDocument = nullptr;
-    long TextFrom = 0;
-    long TextTo = -1;
-    bool TextMode = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool MouseEvent(TSynEdit& e, QMouseEvent* me);
-    void SelectionChanged(TSynEdit& e);
-    void ShowScrollHint(int value);
-
-    bool m_gutterUpdatePending = false;
-};
-
-TOptionsHook* FindHook(const TSynEdit& e)
-{
-    return dynamic_cast<TOptionsHook*>(
-        e.findChild<QObject*>(QLatin1String(kHookName), Qt::FindDirectChildrenOnly));
-}
-
-TOptionsHook& Hook(TSynEdit& e)
-{
-    if (TOptionsHook* hook = FindHook(e))
-        return *hook;
-    return *new TOptionsHook(e);
-}
+void ApplyGutterLayout(ISynEditControl& e, const TSynEditorOptionsContainer& options);
+void ApplyViewColours(ISynEditControl& e, const TSynEditorOptionsContainer& options);
+void ApplyLineNumberColours(ISynEditControl& e, const TSynEditorOptionsContainer& options);
 
 // Where the text area starts: the viewport holds the margins too.
-int MarginsWidth(const TSynEdit& e)
+int MarginsWidth(const ISynEditControl& e)
 {
     int width = 0;
     for (unsigned long m = 0; m < 5; ++m)
@@ -134,7 +92,7 @@ int MarginsWidth(const TSynEdit& e)
 }
 
 // The character under a viewport point lies inside a selection range.
-bool PointInSelection(const TSynEdit& e, const QPoint& p)
+bool PointInSelection(const ISynEditControl& e, const QPoint& p)
 {
     if (p.x() < MarginsWidth(e))
         return false;
@@ -151,55 +109,56 @@ bool PointInSelection(const TSynEdit& e, const QPoint& p)
     return false;
 }
 
-void CollapseSelection(const TSynEdit& e)
+void CollapseSelection(const ISynEditControl& e)
 {
     if (Send(e, Sci::SCI_GETSELECTIONS) > 1 ||
         Send(e, Sci::SCI_GETSELECTIONSTART) != Send(e, Sci::SCI_GETSELECTIONEND))
         Send(e, Sci::SCI_SETEMPTYSELECTION, Send(e, Sci::SCI_GETCURRENTPOS));
 }
 
-TOptionsHook::TOptionsHook(TSynEdit& editor) : QObject(&editor)
+} // namespace
+
+TSynEditOptionsHook::TSynEditOptionsHook(ISynEditControl& editor) : QObject(&editor.Control())
 {
-    setObjectName(QLatin1String(kHookName));
-    editor.installEventFilter(this);
-    editor.viewport()->installEventFilter(this);
-    connect(&editor, &Sci::SCN_UPDATEUI, this, [this](int updated) {
-        if (TSynEdit* e = LiveEditor(); e && (updated & Sci::SC_UPDATE_SELECTION))
+    editor.Control().installEventFilter(this);
+    editor.Control().viewport()->installEventFilter(this);
+    connect(&editor.Control(), &Sci::SCN_UPDATEUI, this, [this](int updated) {
+        if (ISynEditControl* e = LiveEditor(); e && (updated & Sci::SC_UPDATE_SELECTION))
             SelectionChanged(*e);
     });
-    connect(&editor, &Sci::SCN_ZOOM, this, [this] {
+    connect(&editor.Control(), &Sci::SCN_ZOOM, this, [this] {
         // The line height changed: glyphs and gutter widths follow it.
-        if (TSynEdit* e = LiveEditor()) {
-            DefineBookmarkGlyphs(*e);
+        if (ISynEditControl* e = LiveEditor()) {
+            DefineBookmarkGlyphs(e->Control());
             ApplyGutterLayout(*e, Options);
             UpdateGutterText(*e, Options.Gutter);
         }
     });
-    QScrollBar* vbar = editor.verticalScrollBar();
+    QScrollBar* vbar = editor.Control().verticalScrollBar();
     connect(vbar, &QScrollBar::sliderMoved, this, [this](int value) { ShowScrollHint(value); });
     connect(vbar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
-    for (QScrollBar* bar : {vbar, editor.horizontalScrollBar()})
+    for (QScrollBar* bar : {vbar, editor.Control().horizontalScrollBar()})
         connect(bar, &QScrollBar::rangeChanged, this, [this] { UpdateScrollBarEnabled(); });
 }
 
-void TOptionsHook::ScheduleGutterUpdate()
+void TSynEditOptionsHook::ScheduleGutterUpdate()
 {
     if (m_gutterUpdatePending)
         return;
     m_gutterUpdatePending = true;
     QTimer::singleShot(0, this, [this] {
         m_gutterUpdatePending = false;
-        if (TSynEdit* e = LiveEditor())
+        if (ISynEditControl* e = LiveEditor())
             UpdateGutterText(*e, Options.Gutter);
     });
 }
 
-bool TOptionsHook::eventFilter(QObject* watched, QEvent* event)
+bool TSynEditOptionsHook::eventFilter(QObject* watched, QEvent* event)
 {
-    TSynEdit* e = LiveEditor();
+    ISynEditControl* e = LiveEditor();
     if (!e)
         return false;
-    if (watched == e) {
+    if (watched == &e->Control()) {
         switch (event->type()) {
         case QEvent::FocusIn:
             Send(*e, Sci::SCI_HIDESELECTION, 0);
@@ -237,7 +196,7 @@ bool TOptionsHook::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == e->viewport()) {
+    if (watched == e->Control().viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -254,7 +213,7 @@ bool TOptionsHook::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool TOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
+bool TSynEditOptionsHook::MouseEvent(ISynEditControl& e, QMouseEvent* me)
 {
     const TSynEditorOptions& o = Options.Options;
     const bool left = me->button() == Qt::LeftButton || (me->buttons() & Qt::LeftButton);
@@ -280,8 +239,7 @@ bool TOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
         !PointInSelection(e, p)) {
         const long pos = Send(e, Sci::SCI_POSITIONFROMPOINT, p.x(), p.y());
         TBufferCoord coord = e.CoordOf(pos);
-        if (o.Contains(eoScrollPastEol) &&
-            pos == Send(e, Sci::SCI_GETLINEENDPOSITION, coord.Line - 1)) {
+        if (o.Contains(eoScrollPastEol) && pos == e.Document().LineEnd(coord.Line - 1)) {
             const long endX = Send(e, Sci::SCI_POINTXFROMPOSITION, 0, pos);
             const long space = qMax(1L, SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, " "));
             if (p.x() > endX)
@@ -292,20 +250,20 @@ bool TOptionsHook::MouseEvent(TSynEdit& e, QMouseEvent* me)
     return false;
 }
 
-void TOptionsHook::SelectionChanged(TSynEdit& e)
+void TSynEditOptionsHook::SelectionChanged(ISynEditControl& e)
 {
     if (Options.Options.Contains(eoNoSelection))
         CollapseSelection(e);
 }
 
-void TOptionsHook::ShowScrollHint(int value)
+void TSynEditOptionsHook::ShowScrollHint(int value)
 {
-    TSynEdit* e = LiveEditor();
+    ISynEditControl* e = LiveEditor();
     if (!e || !Options.Options.Contains(eoShowScrollHint))
         return;
     const long line = Send(*e, Sci::SCI_DOCLINEFROMVISIBLE, qMax(0, value)) + 1;
     const QString text = QString::number(qMin<long>(line, e->LineCount()));
-    QScrollBar* bar = e->verticalScrollBar();
+    QScrollBar* bar = e->Control().verticalScrollBar();
     const int hintWidth = bar->fontMetrics().horizontalAdvance(text) + 24;
     const QPoint barTopLeft = bar->mapToGlobal(QPoint(0, 0));
     const int y =
@@ -313,18 +271,20 @@ void TOptionsHook::ShowScrollHint(int value)
     QToolTip::showText(QPoint(barTopLeft.x() - hintWidth, y), text, bar);
 }
 
-void TOptionsHook::UpdateScrollBarEnabled()
+void TSynEditOptionsHook::UpdateScrollBarEnabled()
 {
-    TSynEdit* e = LiveEditor();
+    ISynEditControl* e = LiveEditor();
     if (!e)
         return;
     // A bar that is always shown but cannot scroll is drawn disabled.
-    for (QScrollBar* bar : {e->verticalScrollBar(), e->horizontalScrollBar()})
+    for (QScrollBar* bar : {e->Control().verticalScrollBar(), e->Control().horizontalScrollBar()})
         bar->setEnabled(Options.Options.Contains(eoHideShowScrollbars) ||
                         bar->maximum() > bar->minimum());
 }
 
-void ApplyCaret(TSynEdit& e, TSynEditCaretType shape, bool noCaret)
+namespace {
+
+void ApplyCaret(ISynEditControl& e, TSynEditCaretType shape, bool noCaret)
 {
     long style = Sci::CARETSTYLE_LINE;
     bool underline = false;
@@ -348,7 +308,7 @@ void ApplyCaret(TSynEdit& e, TSynEditCaretType shape, bool noCaret)
     Send(e, Sci::SCI_SETOVERTYPE, underline ? 1 : 0);
 }
 
-void ApplyScrolling(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyScrolling(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     const TSynEditorOptions& o = options.Options;
     if (o.Contains(eoAutoSizeMaxLineWidth)) {
@@ -367,14 +327,14 @@ void ApplyScrolling(TSynEdit& e, const TSynEditorOptionsContainer& options)
     Send(e, Sci::SCI_SETENDATLASTLINE, o.Contains(eoScrollPastEof) ? 0 : 1);
     const Qt::ScrollBarPolicy policy =
         o.Contains(eoHideShowScrollbars) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
-    e.setVerticalScrollBarPolicy(policy);
-    e.setHorizontalScrollBarPolicy(policy);
+    e.Control().setVerticalScrollBarPolicy(policy);
+    e.Control().setHorizontalScrollBarPolicy(policy);
 }
 
-void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyGutterLayout(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     const TSynGutterOptions& g = options.Gutter;
-    Hook(e).DigitWidth = SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
+    e.OptionsHook().DigitWidth = SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
     const long back = Bgr(Resolve(e, g.Color, clBtnFace));
     Send(e, Sci::SCI_STYLESETBACK, Sci::STYLE_LINENUMBER, back);
     Send(e, Sci::SCI_SETMARGINMASKN, kLineNumberMargin, 0);
@@ -383,21 +343,22 @@ void ApplyGutterLayout(TSynEdit& e, const TSynEditorOptionsContainer& options)
     Send(e, Sci::SCI_SETMARGINBACKN, kBookmarkMargin, back);
     Send(e, Sci::SCI_SETMARGINMASKN, kBookmarkMargin,
          options.BookMarkOptions.GlyphsVisible ? kBookmarkMarkerMask : 0);
-    Send(e, Sci::SCI_SETMARGINWIDTHN, kBookmarkMargin, g.Visible ? BookmarkGlyphWidth(e) + 4 : 0);
+    Send(e, Sci::SCI_SETMARGINWIDTHN, kBookmarkMargin,
+         g.Visible ? BookmarkGlyphWidth(e.Control()) + 4 : 0);
     for (unsigned long m = 2; m < 5; ++m)
         Send(e, Sci::SCI_SETMARGINWIDTHN, m, 0);
 }
 
-void ApplyLineNumberColours(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyLineNumberColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     Send(e, Sci::SCI_STYLESETFORE, Sci::STYLE_LINENUMBER,
          Bgr(Resolve(e, options.Gutter.Font.Color, clWindowText)));
 }
 
-void ApplyViewColours(TSynEdit& e, const TSynEditorOptionsContainer& options)
+void ApplyViewColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
-    const QColor selFore = ColorToQColor(options.SelectedColorFG, e.palette());
-    const QColor selBack = ColorToQColor(options.SelectedColorBG, e.palette());
+    const QColor selFore = ColorToQColor(options.SelectedColorFG, e.Control().palette());
+    const QColor selBack = ColorToQColor(options.SelectedColorBG, e.Control().palette());
     Send(e, Sci::SCI_SETSELFORE, selFore.isValid(), selFore.isValid() ? Bgr(selFore) : 0);
     Send(e, Sci::SCI_SETSELBACK, selBack.isValid(), selBack.isValid() ? Bgr(selBack) : 0);
     if (selFore.isValid())
@@ -411,7 +372,7 @@ void ApplyViewColours(TSynEdit& e, const TSynEditorOptionsContainer& options)
 }
 } // namespace
 
-void ApplyBaseStyle(TSynEdit& editor, const TSynEditorOptionsContainer& options)
+void ApplyBaseStyle(ISynEditControl& editor, const TSynEditorOptionsContainer& options)
 {
     SetStyleFont(editor, Sci::STYLE_DEFAULT, EditorFont(options.Font));
     Send(editor, Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT,
@@ -422,14 +383,14 @@ void ApplyBaseStyle(TSynEdit& editor, const TSynEditorOptionsContainer& options)
     SetStyleFont(editor, Sci::STYLE_LINENUMBER, EditorFont(options.Gutter.Font));
     ApplyLineNumberColours(editor, options);
     ApplyViewColours(editor, options);
-    DefineBookmarkGlyphs(editor);
+    DefineBookmarkGlyphs(editor.Control());
     ApplyGutterLayout(editor, options);
     UpdateGutterText(editor, options.Gutter);
 }
 
-void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& options)
+void ApplyEditorOptions(ISynEditControl& editor, const TSynEditorOptionsContainer& options)
 {
-    TOptionsHook& hook = Hook(editor);
+    TSynEditOptionsHook& hook = editor.OptionsHook();
     hook.Options = options;
     const TSynEditorOptions& o = options.Options;
 
@@ -458,7 +419,7 @@ void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& opti
     Send(editor, Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, o.Contains(eoAltSetsColumnMode));
     ApplyScrolling(editor, options);
 
-    Send(editor, Sci::SCI_HIDESELECTION, options.HideSelection && !editor.hasFocus());
+    Send(editor, Sci::SCI_HIDESELECTION, options.HideSelection && !editor.Control().hasFocus());
     if (o.Contains(eoNoSelection))
         CollapseSelection(editor);
     ApplyCaret(editor, editor.InsertMode() ? options.InsertCaret : options.OverwriteCaret,
@@ -467,16 +428,16 @@ void ApplyEditorOptions(TSynEdit& editor, const TSynEditorOptionsContainer& opti
     hook.UpdateScrollBarEnabled();
 }
 
-void ApplyCaretShape(TSynEdit& editor, TSynEditCaretType shape)
+void ApplyCaretShape(ISynEditControl& editor, TSynEditCaretType shape)
 {
-    const TOptionsHook* hook = FindHook(editor);
+    const TSynEditOptionsHook* hook = &editor.OptionsHook();
     const TSynEditorOptions& o = hook ? hook->Options.Options : editor.EditorOptions().Options;
     ApplyCaret(editor, shape, o.Contains(eoNoCaret));
 }
 
-void ApplyActiveLine(TSynEdit& editor, bool on, TColor color)
+void ApplyActiveLine(ISynEditControl& editor, bool on, TColor color)
 {
-    const QColor c = ColorToQColor(color, editor.palette());
+    const QColor c = ColorToQColor(color, editor.Control().palette());
     if (c.isValid())
         Send(editor, Sci::SCI_SETCARETLINEBACK, Bgr(c));
     Send(editor, Sci::SCI_SETCARETLINEVISIBLE, on && c.isValid());
@@ -484,9 +445,9 @@ void ApplyActiveLine(TSynEdit& editor, bool on, TColor color)
     Send(editor, Sci::SCI_SETCARETLINEVISIBLEALWAYS, 1);
 }
 
-void UpdateGutterText(TSynEdit& editor, const TSynGutterOptions& gutter)
+void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
 {
-    TOptionsHook& hook = Hook(editor);
+    TSynEditOptionsHook& hook = editor.OptionsHook();
     const bool numbers = gutter.Visible && gutter.ShowLineNumbers;
     const bool textMode = TextNumbers(gutter);
     if (hook.TextMode && !textMode) {
@@ -512,7 +473,7 @@ void UpdateGutterText(TSynEdit& editor, const TSynGutterOptions& gutter)
     if (!textMode)
         return;
 
-    void* document = reinterpret_cast<void*>(Send(editor, Sci::SCI_GETDOCPOINTER));
+    void* document = editor.Document().Identity();
     if (!hook.TextMode || document != hook.TextDocument) {
         hook.TextMode = true;
         hook.TextDocument = document;
@@ -538,8 +499,8 @@ void UpdateGutterText(TSynEdit& editor, const TSynGutterOptions& gutter)
         const long length = SendText(editor, Sci::SCI_MARGINGETTEXT, line, nullptr);
         bool same = false;
         if (length == text.size()) {
-            editor.SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
-                                 static_cast<void*>(current));
+            editor.Control().SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
+                                           static_cast<void*>(current));
             same = text == QByteArray(current, length);
         }
         if (!same)

@@ -128,12 +128,12 @@ void TestTextFile::roundTrip_data()
 
     const auto utf8 = TJexEncoding::Utf8;
     const auto cp1252 = TJexEncoding::Windows1252;
-    QTest::newRow("LF only") << QByteArray("a\nb\n") << Format(sffUnix, utf8)
-                             << QByteArray("a\nb\n") << QByteArray("a\nb\n");
-    QTest::newRow("CR only") << QByteArray("a\rb\r") << Format(sffMac, utf8) << QByteArray("a\nb\n")
+    QTest::newRow("LF only") << QByteArray("a\nb\n") << Format(sffUnix, utf8) << QByteArray("a\nb")
+                             << QByteArray("a\nb\n");
+    QTest::newRow("CR only") << QByteArray("a\rb\r") << Format(sffMac, utf8) << QByteArray("a\nb")
                              << QByteArray("a\rb\r");
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << Format(sffDos, utf8)
-                           << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << Format(sffDos, utf8) << QByteArray("a\nb")
+                           << QByteArray("a\r\nb\r\n");
     QTest::newRow("mixed breaks become DOS")
         << QByteArray("a\r\nb\nc\rd\r\r\ne") << Format(sffDos, utf8)
         << QByteArray("a\nb\nc\nd\n\ne") << QByteArray("a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
@@ -143,41 +143,53 @@ void TestTextFile::roundTrip_data()
         << QByteArray("abc") << Format(sffDos, utf8) << QByteArray("abc") << QByteArray("abc\r\n");
     QTest::newRow("empty") << QByteArray() << Format(sffDos, utf8) << QByteArray() << QByteArray();
     QTest::newRow("a CR LF CR LF") << QByteArray("a\r\n\r\n") << Format(sffDos, utf8)
-                                   << QByteArray("a\n\n") << QByteArray("a\r\n\r\n");
+                                   << QByteArray("a\n") << QByteArray("a\r\n\r\n");
+    // The final break belongs to the last line: a file of one break holds one empty line,
+    // which the control cannot tell from an empty document, so it is saved as an empty file.
+    QTest::newRow("only LF") << QByteArray("\n") << Format(sffUnix, utf8) << QByteArray()
+                             << QByteArray();
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << Format(sffDos, utf8) << QByteArray()
+                                << QByteArray();
+    QTest::newRow("two LF") << QByteArray("\n\n") << Format(sffUnix, utf8) << QByteArray("\n")
+                            << QByteArray("\n\n");
+    QTest::newRow("empty last line kept") << QByteArray("a\rb\r\r") << Format(sffMac, utf8)
+                                          << QByteArray("a\nb\n") << QByteArray("a\rb\r\r");
+    QTest::newRow("CR LF after lone CR at the end") << QByteArray("a\r\r\n") << Format(sffDos, utf8)
+                                                    << QByteArray("a\n") << QByteArray("a\r\n\r\n");
     QTest::newRow("UTF-8 CR LF across pieces")
         << QByteArray("Gr\xC3\xBC\xC3\x9F"
                       "e \xE2\x82\xAC\r\n\xF0\x9F\x98\x80 x\r\n")
         << Format(sffDos, utf8)
         << QByteArray("Gr\xC3\xBC\xC3\x9F"
-                      "e \xE2\x82\xAC\n\xF0\x9F\x98\x80 x\n")
+                      "e \xE2\x82\xAC\n\xF0\x9F\x98\x80 x")
         << QByteArray("Gr\xC3\xBC\xC3\x9F"
                       "e \xE2\x82\xAC\r\n\xF0\x9F\x98\x80 x\r\n");
     QTest::newRow("Windows-1252 umlauts and unassigned bytes")
         << QByteArray("\xC4\xF6\xFC\xDF \x80 \x81\x8D\x8F\x90\x9D\r\n") << Format(sffDos, cp1252)
         << QByteArray("\xC3\x84\xC3\xB6\xC3\xBC\xC3\x9F \xE2\x82\xAC "
-                      "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\n")
+                      "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D")
         << QByteArray("\xC4\xF6\xFC\xDF \x80 \x81\x8D\x8F\x90\x9D\r\n");
     QTest::newRow("invalid UTF-8 is Windows-1252")
-        << QByteArray("caf\xE9\n") << Format(sffUnix, cp1252) << QByteArray("caf\xC3\xA9\n")
+        << QByteArray("caf\xE9\n") << Format(sffUnix, cp1252) << QByteArray("caf\xC3\xA9")
         << QByteArray("caf\xE9\n");
     QTest::newRow("overlong UTF-8 is Windows-1252")
-        << QByteArray("\xC0\xAF\n") << Format(sffUnix, cp1252) << QByteArray("\xC3\x80\xC2\xAF\n")
+        << QByteArray("\xC0\xAF\n") << Format(sffUnix, cp1252) << QByteArray("\xC3\x80\xC2\xAF")
         << QByteArray("\xC0\xAF\n");
     QTest::newRow("UTF-8 with BOM")
         << QByteArray("\xEF\xBB\xBF\xC3\xA4\n") << Format(sffUnix, TJexEncoding::Utf8Bom)
-        << QByteArray("\xC3\xA4\n") << QByteArray("\xEF\xBB\xBF\xC3\xA4\n");
+        << QByteArray("\xC3\xA4") << QByteArray("\xEF\xBB\xBF\xC3\xA4\n");
     QTest::newRow("BOM before invalid UTF-8 is Windows-1252")
         << QByteArray("\xEF\xBB\xBF\xE9\n") << Format(sffUnix, cp1252)
-        << QByteArray("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9\n") << QByteArray("\xEF\xBB\xBF\xE9\n");
+        << QByteArray("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9") << QByteArray("\xEF\xBB\xBF\xE9\n");
     QTest::newRow("UTF-16 LE with non-BMP character")
         << QByteArrayLiteral("\xFF\xFE"
                              "a\0\x3D\xD8\x00\xDE\r\0\n\0")
-        << Format(sffDos, TJexEncoding::Utf16LE) << QByteArray("a\xF0\x9F\x98\x80\n")
+        << Format(sffDos, TJexEncoding::Utf16LE) << QByteArray("a\xF0\x9F\x98\x80")
         << QByteArrayLiteral("\xFF\xFE"
                              "a\0\x3D\xD8\x00\xDE\r\0\n\0");
     QTest::newRow("UTF-16 BE with non-BMP character")
         << QByteArrayLiteral("\xFE\xFF\0a\xD8\x3D\xDE\x00\0\n\0\xE4\0\n")
-        << Format(sffUnix, TJexEncoding::Utf16BE) << QByteArray("a\xF0\x9F\x98\x80\n\xC3\xA4\n")
+        << Format(sffUnix, TJexEncoding::Utf16BE) << QByteArray("a\xF0\x9F\x98\x80\n\xC3\xA4")
         << QByteArrayLiteral("\xFE\xFF\0a\xD8\x3D\xDE\x00\0\n\0\xE4\0\n");
     QTest::newRow("UTF-16 lone surrogates come back")
         << QByteArrayLiteral("\xFF\xFE\x00\xD8"
@@ -270,15 +282,15 @@ void TestTextFile::encodingFallback_data()
     QTest::addColumn<bool>("fellBack");
     const auto cp1252 = TJexEncoding::Windows1252;
     QTest::newRow("euro sign fits Windows-1252")
-        << cp1252 << QByteArray("1 \xE2\x82\xAC\n") << QByteArray("1 \x80\r\n") << false;
+        << cp1252 << QByteArray("1 \xE2\x82\xAC") << QByteArray("1 \x80\r\n") << false;
     QTest::newRow("unassigned byte fits Windows-1252")
         << cp1252 << QByteArray("\xC2\x81") << QByteArray("\x81\r\n") << false;
-    QTest::newRow("a with macron does not fit") << cp1252 << QByteArray("\xC3\xA4 \xC4\x81\n")
-                                                << QByteArray("\xC3\xA4 \xC4\x81\r\n") << true;
+    QTest::newRow("a with macron does not fit")
+        << cp1252 << QByteArray("\xC3\xA4 \xC4\x81") << QByteArray("\xC3\xA4 \xC4\x81\r\n") << true;
     QTest::newRow("C1 control U+0080 does not fit")
-        << cp1252 << QByteArray("\xC2\x80\n") << QByteArray("\xC2\x80\r\n") << true;
+        << cp1252 << QByteArray("\xC2\x80") << QByteArray("\xC2\x80\r\n") << true;
     QTest::newRow("UTF-16 cannot hold broken UTF-8")
-        << TJexEncoding::Utf16LE << QByteArray("a\xFF\n") << QByteArray("a\xFF\r\n") << true;
+        << TJexEncoding::Utf16LE << QByteArray("a\xFF") << QByteArray("a\xFF\r\n") << true;
 }
 
 void TestTextFile::encodingFallback()
@@ -452,7 +464,7 @@ void TestTextFile::permissionsKept()
         QVERIFY(QFile::setPermissions(name, permissions));
         TJexTextFormat format = Format(sffUnix, TJexEncoding::Utf8);
         QString error;
-        QVERIFY2(WriteTextFile(name, "echo new\n", 9, format, error), qPrintable(error));
+        QVERIFY2(WriteTextFile(name, "echo new", 8, format, error), qPrintable(error));
         QCOMPARE(ReadAll(name), QByteArray("echo new\n"));
         QCOMPARE(QFile::permissions(name) & ~(P::ReadUser | P::WriteUser | P::ExeUser),
                  permissions);

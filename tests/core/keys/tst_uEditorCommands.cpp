@@ -13,6 +13,8 @@ private slots:
     void lookups();
     void unknown();
     void tableOrderAndUniqueness();
+    void changesText_data();
+    void changesText();
 };
 
 void tst_uEditorCommands::lookups_data()
@@ -78,6 +80,35 @@ void tst_uEditorCommands::tableOrderAndUniqueness()
     }
     QCOMPARE(numbers.size(), idents.size());
     QCOMPARE(names.size(), idents.size());
+}
+
+void tst_uEditorCommands::changesText_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("typing") << ecChar << true;
+    QTest::newRow("string") << ecString << true;
+    QTest::newRow("delete line") << ecDeleteLine << true;
+    QTest::newRow("undo") << ecUndo << true;
+    QTest::newRow("cut") << ecCut << true;
+    QTest::newRow("paste") << ecPaste << true;
+    QTest::newRow("block indent") << ecBlockIndent << true;
+    QTest::newRow("title case") << ecTitleCase << true;
+    QTest::newRow("copy") << ecCopy << false;
+    QTest::newRow("selecting move") << ecSelEditorBottom << false;
+    QTest::newRow("column mode") << ecColumnSelect << false;
+    QTest::newRow("bookmark") << ecSetMarker3 << false;
+    QTest::newRow("insert mode") << ecToggleMode << false;
+    QTest::newRow("completion hook") << ecAutoCompletion << false;
+    QTest::newRow("user command") << ecUserFirst << false;
+    QTest::newRow("unknown number") << 42 << false;
+}
+
+void tst_uEditorCommands::changesText()
+{
+    QFETCH(int, command);
+    QFETCH(bool, changes);
+    QCOMPARE(EditorCommandChangesText(command), changes);
 }
 
 QTEST_GUILESS_MAIN(tst_uEditorCommands)

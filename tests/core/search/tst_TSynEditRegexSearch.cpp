@@ -168,17 +168,17 @@ void TestSynEditRegexSearch::invalidPattern()
 
     TSynEditRegexSearch engine;
     engine.SetPattern(pattern);
-    try {
-        engine.FindAll(QByteArray("abc"));
-        QFAIL("no error raised");
-    } catch (const ESynRegexError& e) {
-        QCOMPARE(e.Pattern(), pattern);
-        QVERIFY(!e.Message().isEmpty());
-        QCOMPARE(e.Offset(), qsizetype(offset));
-    }
-    // The error stays until the pattern changes.
-    QVERIFY_THROWS_EXCEPTION(ESynRegexError, engine.Prepare());
+    const TSynSearchError error = engine.Prepare();
+    QVERIFY(error.Failed());
+    QCOMPARE(error.Pattern, pattern);
+    QVERIFY(!error.Message.isEmpty());
+    QCOMPARE(error.Offset, qsizetype(offset));
+    // A rejected pattern finds nothing, and the error stays until the pattern changes.
+    QCOMPARE(engine.FindAll(QByteArray("abc")), 0);
+    QCOMPARE(engine.FindCandidate("abc", 3), qsizetype(-1));
+    QCOMPARE(engine.Prepare().Offset, qsizetype(offset));
     engine.SetPattern("abc");
+    QVERIFY(!engine.Prepare().Failed());
     QCOMPARE(engine.FindAll(QByteArray("abc")), 1);
 }
 

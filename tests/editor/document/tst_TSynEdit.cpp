@@ -11,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 void WriteAll(const QString& name, const QByteArray& bytes)
 {
     QFile f(name);
@@ -28,6 +27,7 @@ class TestSynEdit : public QObject
 private slots:
     void loadAndSave_data();
     void loadAndSave();
+    void typingAtTheEndStaysOnTheLastLine();
     void unreadableFileLeavesText();
     void status();
     void commandNotifications();
@@ -49,31 +49,34 @@ void TestSynEdit::loadAndSave_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("format");
     QTest::addColumn<QByteArray>("inside");
+    QTest::addColumn<int>("lines");
     QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("LF only") << QByteArray("a\nb\n") << int(sffUnix) << QByteArray("a\nb\n")
+    QTest::newRow("LF only") << QByteArray("a\nb\n") << int(sffUnix) << QByteArray("a\nb") << 2
                              << QByteArray("a\nb\n");
-    QTest::newRow("CR only") << QByteArray("a\rb\r") << int(sffMac) << QByteArray("a\nb\n")
+    QTest::newRow("CR only") << QByteArray("a\rb\r") << int(sffMac) << QByteArray("a\nb") << 2
                              << QByteArray("a\rb\r");
-    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << int(sffDos) << QByteArray("a\nb\n")
+    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << int(sffDos) << QByteArray("a\nb") << 2
                           << QByteArray("a\r\nb\r\n");
-    QTest::newRow("mixed becomes DOS") << QByteArray("a\nb\r\nc\rd\n") << int(sffDos)
-                                       << QByteArray("a\nb\nc\nd\n")
-                                       << QByteArray("a\r\nb\r\nc\r\nd\r\n");
-    QTest::newRow("no final break") << QByteArray("a\nb") << int(sffUnix) << QByteArray("a\nb")
-                                    << QByteArray("a\nb\n");
-    QTest::newRow("single line is DOS") << QByteArray("abc") << int(sffDos) << QByteArray("abc")
-                                        << QByteArray("abc\r\n");
-    QTest::newRow("empty") << QByteArray() << int(sffDos) << QByteArray() << QByteArray();
-    QTest::newRow("a CR LF CR LF") << QByteArray("a\r\n\r\n") << int(sffDos)
-                                   << QByteArray("a\n\n") << QByteArray("a\r\n\r\n");
-    QTest::newRow("Windows-1252 umlauts") << QByteArray("gr\xFC\xDF\r\n") << int(sffDos)
-                                          << QByteArray("gr\xC3\xBC\xC3\x9F\n")
-                                          << QByteArray("gr\xFC\xDF\r\n");
-    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF\xC3\xA4\n") << int(sffUnix)
-                                    << QByteArray("\xC3\xA4\n")
-                                    << QByteArray("\xEF\xBB\xBF\xC3\xA4\n");
+    QTest::newRow("mixed becomes DOS")
+        << QByteArray("a\nb\r\nc\rd\n") << int(sffDos) << QByteArray("a\nb\nc\nd") << 4
+        << QByteArray("a\r\nb\r\nc\r\nd\r\n");
+    QTest::newRow("no final break")
+        << QByteArray("a\nb") << int(sffUnix) << QByteArray("a\nb") << 2 << QByteArray("a\nb\n");
+    QTest::newRow("single line is DOS")
+        << QByteArray("abc") << int(sffDos) << QByteArray("abc") << 1 << QByteArray("abc\r\n");
+    QTest::newRow("empty") << QByteArray() << int(sffDos) << QByteArray() << 1 << QByteArray();
+    QTest::newRow("only a line break")
+        << QByteArray("\n") << int(sffUnix) << QByteArray() << 1 << QByteArray();
+    QTest::newRow("a CR LF CR LF") << QByteArray("a\r\n\r\n") << int(sffDos) << QByteArray("a\n")
+                                   << 2 << QByteArray("a\r\n\r\n");
+    QTest::newRow("Windows-1252 umlauts")
+        << QByteArray("gr\xFC\xDF\r\n") << int(sffDos) << QByteArray("gr\xC3\xBC\xC3\x9F") << 1
+        << QByteArray("gr\xFC\xDF\r\n");
+    QTest::newRow("UTF-8 with BOM")
+        << QByteArray("\xEF\xBB\xBF\xC3\xA4\n") << int(sffUnix) << QByteArray("\xC3\xA4") << 1
+        << QByteArray("\xEF\xBB\xBF\xC3\xA4\n");
     const QByteArray binary("\x00\x01\r\x02\n\xFF\x00\r\n\x80", 10);
-    QTest::newRow("binary with NUL bytes") << binary << int(sffDos) << QByteArray() << binary;
+    QTest::newRow("binary with NUL bytes") << binary << int(sffDos) << QByteArray() << 0 << binary;
 }
 
 void TestSynEdit::loadAndSave()
@@ -90,8 +93,11 @@ void TestSynEdit::loadAndSave()
     QString error;
     QVERIFY2(ed.LoadFromFile(name, error), qPrintable(error));
     QCOMPARE(int(ed.FileFormat()), format);
+    QFETCH(int, lines);
     if (!inside.isEmpty())
         QCOMPARE(ed.TextUtf8(), inside);
+    if (lines > 0)
+        QCOMPARE(ed.LineCount(), lines);
     QVERIFY(!ed.Modified());
     QVERIFY(!ed.CanUndo());
     // The loaded document records edits again.
@@ -103,6 +109,23 @@ void TestSynEdit::loadAndSave()
     const QString out = m_dir.filePath(QStringLiteral("out.txt"));
     QVERIFY2(ed.SaveToFile(out, error), qPrintable(error));
     QCOMPARE(ReadAll(out), saved);
+}
+
+// The break after the last line is no line of its own: the end of the document is the end of
+// the last line, and what is typed there stays on it.
+void TestSynEdit::typingAtTheEndStaysOnTheLastLine()
+{
+    const QString name = m_dir.filePath(QStringLiteral("end.txt"));
+    WriteAll(name, "alpha\nbeta\n");
+    TSynEdit ed;
+    QString error;
+    QVERIFY2(ed.LoadFromFile(name, error), qPrintable(error));
+    QCOMPARE(ed.LineCount(), 2);
+    ed.ExecuteCommand(ecEditorBottom);
+    QCOMPARE(ed.CaretXY(), (TBufferCoord{5, 2}));
+    ed.ExecuteCommand(ecChar, QLatin1Char('!'));
+    QVERIFY2(ed.SaveToFile(name, error), qPrintable(error));
+    QCOMPARE(ReadAll(name), QByteArray("alpha\nbeta!\n"));
 }
 
 void TestSynEdit::unreadableFileLeavesText()
@@ -320,8 +343,7 @@ void TestSynEdit::matchingBracket()
     QCOMPARE(ed.FindMatchingBracket({1, 2}), (TBufferCoord{5, 2}));
     QCOMPARE(ed.FindMatchingBracket({1, 1}), (TBufferCoord{0, 0}));
     // Skipped positions (strings, comments) do not count.
-    QCOMPARE(ed.FindMatchingBracket({2, 1}, [](long p) { return p == 10; }),
-             (TBufferCoord{0, 0}));
+    QCOMPARE(ed.FindMatchingBracket({2, 1}, [](long p) { return p == 10; }), (TBufferCoord{0, 0}));
 }
 
 QTEST_MAIN(TestSynEdit)

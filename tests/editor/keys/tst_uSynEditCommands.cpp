@@ -2,7 +2,9 @@
 #include "editor/keys/uSynEditCommands.h"
 
 #include "core/keys/uEditorCommands.h"
+#include "editor/TShownEditor.h"
 #include "editor/document/TSynEdit.h"
+#include "editor/uMarkedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,86 +14,7 @@
 
 using S = QsciScintillaBase;
 
-// Rows describe the control as text with markers: "|" is the caret, "{" the other end of the
-// selection (anchor), and each "~" right before a marker one column of virtual space beyond
-// the line end. "ab{cd|" has "cd" selected with the caret at its end.
 namespace {
-struct TMarked
-{
-    QByteArray Text;
-    long Anchor = -1;
-    long AnchorVirt = 0;
-    long Caret = 0;
-    long CaretVirt = 0;
-};
-
-TMarked Parse(const QString& marked)
-{
-    QString plain;
-    qsizetype caret = 0;
-    qsizetype anchor = -1;
-    long virt = 0;
-    TMarked m;
-    for (const QChar c : marked) {
-        if (c == QLatin1Char('~')) {
-            ++virt;
-        } else if (c == QLatin1Char('|')) {
-            caret = plain.size();
-            m.CaretVirt = virt;
-            virt = 0;
-        } else if (c == QLatin1Char('{')) {
-            anchor = plain.size();
-            m.AnchorVirt = virt;
-            virt = 0;
-        } else {
-            plain += c;
-        }
-    }
-    m.Text = plain.toUtf8();
-    m.Caret = plain.left(caret).toUtf8().size();
-    if (anchor < 0) {
-        m.Anchor = m.Caret;
-        m.AnchorVirt = m.CaretVirt;
-    } else {
-        m.Anchor = plain.left(anchor).toUtf8().size();
-    }
-    return m;
-}
-
-QString Render(const TSynEdit& ed)
-{
-    const QByteArray text = ed.TextUtf8();
-    const long main = ed.SendScintilla(S::SCI_GETMAINSELECTION);
-    const long caret = ed.SendScintilla(S::SCI_GETSELECTIONNCARET, main);
-    const long anchor = ed.SendScintilla(S::SCI_GETSELECTIONNANCHOR, main);
-    const long caretVirt = ed.SendScintilla(S::SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
-    const long anchorVirt = ed.SendScintilla(S::SCI_GETSELECTIONNANCHORVIRTUALSPACE, main);
-    const QByteArray caretMark = QByteArray(caretVirt, '~') + '|';
-    const QByteArray anchorMark = QByteArray(anchorVirt, '~') + '{';
-    QByteArray out = text;
-    if (anchor == caret && anchorVirt == caretVirt) {
-        out.insert(caret, caretMark);
-    } else if (caret > anchor || (caret == anchor && caretVirt > anchorVirt)) {
-        out.insert(caret, caretMark);
-        out.insert(anchor, anchorMark);
-    } else {
-        out.insert(anchor, anchorMark);
-        out.insert(caret, caretMark);
-    }
-    return QString::fromUtf8(out);
-}
-
-void Load(TSynEdit& ed, const QString& marked)
-{
-    const TMarked m = Parse(marked);
-    ed.SetTextUtf8(m.Text);
-    ed.SendScintilla(S::SCI_EMPTYUNDOBUFFER);
-    ed.SendScintilla(S::SCI_SETSELECTION, m.Caret, m.Anchor);
-    ed.SendScintilla(S::SCI_SETSELECTIONNCARETVIRTUALSPACE, 0UL, m.CaretVirt);
-    ed.SendScintilla(S::SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0UL, m.AnchorVirt);
-    ed.SendScintilla(S::SCI_CHOOSECARETX);
-}
-
 // Options by short words; a row starts from no option at all, a tab width of 4 and insert mode.
 void ApplyOptions(TSynEdit& ed, const QString& optionList)
 {
@@ -192,10 +115,8 @@ private:
 
 void tst_uSynEditCommands::init()
 {
-    m_ed = std::make_unique<TSynEdit>();
-    m_ed->resize(600, 400);
-    m_ed->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_ed.get()));
+    m_ed = ShownEditor();
+    QVERIFY(m_ed);
     ApplyOptions(*m_ed, QString());
 }
 
@@ -447,11 +368,11 @@ void tst_uSynEditCommands::commands()
     QFETCH(QString, after);
 
     ApplyOptions(*m_ed, options);
-    Load(*m_ed, before);
-    QCOMPARE(Render(*m_ed), before);
+    LoadMarked(*m_ed, before);
+    QCOMPARE(Marked(*m_ed), before);
     m_ed->SetReadOnly(options.contains(QLatin1String("readonly")));
     Run(*m_ed, commands, arg);
-    QCOMPARE(Render(*m_ed), after);
+    QCOMPARE(Marked(*m_ed), after);
 }
 
 void tst_uSynEditCommands::undoRestoresInOneStep_data()
@@ -496,7 +417,7 @@ void tst_uSynEditCommands::undoRestoresInOneStep()
 
     QApplication::clipboard()->setText(QStringLiteral("pasted\ntext"));
     ApplyOptions(*m_ed, options);
-    Load(*m_ed, before);
+    LoadMarked(*m_ed, before);
     const QByteArray original = m_ed->TextUtf8();
     Run(*m_ed, command, arg);
     QVERIFY2(m_ed->TextUtf8() != original, "the command changed nothing");
@@ -542,7 +463,7 @@ void tst_uSynEditCommands::readOnlyKeepsText()
 {
     QFETCH(QString, command);
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
-    Load(*m_ed, QStringLiteral("\tab{c d\n\tef|gh\n"));
+    LoadMarked(*m_ed, QStringLiteral("\tab{c d\n\tef|gh\n"));
     // Something to undo, which a read-only control must not undo either.
     m_ed->ExecuteCommand(ecLineEnd);
     m_ed->ExecuteCommand(ecChar, QLatin1Char('x'));
@@ -581,15 +502,15 @@ void tst_uSynEditCommands::groupedTyping()
     QFETCH(QString, afterOneUndo);
 
     ApplyOptions(*m_ed, options);
-    Load(*m_ed, before);
+    LoadMarked(*m_ed, before);
     Run(*m_ed, commands, QStringLiteral("abc"));
     m_ed->ExecuteCommand(ecUndo);
-    QCOMPARE(Render(*m_ed), afterOneUndo);
+    QCOMPARE(Marked(*m_ed), afterOneUndo);
 }
 
 void tst_uSynEditCommands::columnBlock()
 {
-    Load(*m_ed, QStringLiteral("a|bcd\nefgh\nijkl"));
+    LoadMarked(*m_ed, QStringLiteral("a|bcd\nefgh\nijkl"));
     Run(*m_ed, "ecColumnSelect ecSelDown ecSelDown ecSelRight ecSelRight", QString());
     QCOMPARE(m_ed->SelectionMode(), smColumn);
     // Scintilla ends every line of a block with a break, the last one included.
@@ -605,13 +526,13 @@ void tst_uSynEditCommands::columnBlock()
     QCOMPARE(m_ed->Text(), QStringLiteral("abcd\nefgh\nijkl"));
 
     // Deleting a block leaves the caret at its top left corner; typing goes there.
-    Load(*m_ed, QStringLiteral("a|bcd\nefgh\nijkl"));
+    LoadMarked(*m_ed, QStringLiteral("a|bcd\nefgh\nijkl"));
     Run(*m_ed, "ecColumnSelect ecSelDown ecSelDown ecSelRight ecSelRight ecDeleteChar ecChar",
         QStringLiteral("x"));
-    QCOMPARE(Render(*m_ed), QStringLiteral("ax|d\neh\nil"));
+    QCOMPARE(Marked(*m_ed), QStringLiteral("ax|d\neh\nil"));
 
     // A block reaches beyond short lines in virtual space.
-    Load(*m_ed, QStringLiteral("ab|cd\ne\nijkl"));
+    LoadMarked(*m_ed, QStringLiteral("ab|cd\ne\nijkl"));
     Run(*m_ed, "ecColumnSelect ecSelDown ecSelDown ecSelRight", QString());
     block = m_ed->SelText();
     if (block.endsWith(QLatin1Char('\n')))
@@ -622,7 +543,7 @@ void tst_uSynEditCommands::columnBlock()
 
 void tst_uSynEditCommands::columnModeLastsUntilChanged()
 {
-    Load(*m_ed, QStringLiteral("|abcd\nefgh\nijkl"));
+    LoadMarked(*m_ed, QStringLiteral("|abcd\nefgh\nijkl"));
     m_ed->ExecuteCommand(ecColumnSelect);
     // A plain move ends the block but not the mode.
     Run(*m_ed, "ecSelRight ecSelDown ecDown ecSelRight", QString());
@@ -635,7 +556,7 @@ void tst_uSynEditCommands::columnModeLastsUntilChanged()
 
     m_ed->ExecuteCommand(ecNormalSelect);
     QCOMPARE(m_ed->SelectionMode(), smNormal);
-    Load(*m_ed, QStringLiteral("a|bcd\nefgh\nijkl"));
+    LoadMarked(*m_ed, QStringLiteral("a|bcd\nefgh\nijkl"));
     Run(*m_ed, "ecSelDown", QString());
     QCOMPARE(m_ed->SelText(), QStringLiteral("bcd\ne"));
 }
@@ -659,7 +580,7 @@ void tst_uSynEditCommands::pagesAndScrolling()
     QString text;
     for (int i = 1; i <= 300; ++i)
         text += QStringLiteral("line %1\n").arg(i, 3, 10, QLatin1Char('0'));
-    Load(*m_ed, QLatin1String("li|") + text.mid(2));
+    LoadMarked(*m_ed, QLatin1String("li|") + text.mid(2));
     const int screen = static_cast<int>(m_ed->SendScintilla(S::SCI_LINESONSCREEN));
     QVERIFY(screen > 4);
     const int page = expectedPage == 0 ? screen : expectedPage == 1 ? screen / 2 : screen - 1;
@@ -703,7 +624,7 @@ void tst_uSynEditCommands::pagesAndScrolling()
 
 void tst_uSynEditCommands::horizontalPagesAndScrolling()
 {
-    Load(*m_ed, QLatin1String("|") + QString(500, QLatin1Char('x')) + QLatin1String("\nab"));
+    LoadMarked(*m_ed, QLatin1String("|") + QString(500, QLatin1Char('x')) + QLatin1String("\nab"));
     m_ed->ExecuteCommand(ecPageRight);
     const int page = m_ed->CaretX() - 1;
     QVERIFY2(page > 20 && page < 200, qPrintable(QString::number(page)));
@@ -743,7 +664,7 @@ void tst_uSynEditCommands::horizontalPagesAndScrolling()
 
 void tst_uSynEditCommands::bookmarks()
 {
-    Load(*m_ed, QStringLiteral("one\ntw|o\nthree"));
+    LoadMarked(*m_ed, QStringLiteral("one\ntw|o\nthree"));
     TBufferCoord mark;
     m_ed->ExecuteCommand(ecSetMarker3);
     QVERIFY(m_ed->GetBookMark(3, mark));
@@ -778,7 +699,7 @@ void tst_uSynEditCommands::bookmarks()
 void tst_uSynEditCommands::verticalMoveAfterTheCaretWasPlacedElsewhere()
 {
     ApplyOptions(*m_ed, QStringLiteral("keepx"));
-    Load(*m_ed, QStringLiteral("|abcdef\nabcdef\nabcdef"));
+    LoadMarked(*m_ed, QStringLiteral("|abcdef\nabcdef\nabcdef"));
     m_ed->ExecuteCommand(ecDown);
     // Placed by the program (or a click), the caret's column is where vertical moves aim.
     m_ed->SetCaretXY(TBufferCoord{5, 2});
@@ -792,20 +713,20 @@ void tst_uSynEditCommands::verticalMoveAfterTheCaretWasPlacedElsewhere()
 void tst_uSynEditCommands::trimmingWaitsForTheCaretToLeave()
 {
     ApplyOptions(*m_ed, QStringLiteral("trim"));
-    Load(*m_ed, QStringLiteral("ab|\ncd"));
+    LoadMarked(*m_ed, QStringLiteral("ab|\ncd"));
     Run(*m_ed, "ecChar", QStringLiteral(" x "));
-    QCOMPARE(Render(*m_ed), QStringLiteral("ab x |\ncd"));
+    QCOMPARE(Marked(*m_ed), QStringLiteral("ab x |\ncd"));
 
     // The caret left the line by other means (a click): the next command trims it.
     m_ed->SetCaretXY(TBufferCoord{1, 2});
     m_ed->ExecuteCommand(ecRight);
-    QCOMPARE(Render(*m_ed), QStringLiteral("ab x\nc|d"));
+    QCOMPARE(Marked(*m_ed), QStringLiteral("ab x\nc|d"));
     // Trimming is a step of its own: undo brings the blank back first.
     m_ed->ExecuteCommand(ecUndo);
     QCOMPARE(m_ed->Text(), QStringLiteral("ab x \ncd"));
 
     // A change made outside the commands (search and replace, say) cancels the pending trim.
-    Load(*m_ed, QStringLiteral("ab|\ncd"));
+    LoadMarked(*m_ed, QStringLiteral("ab|\ncd"));
     Run(*m_ed, "ecChar", QStringLiteral(" "));
     m_ed->SetBlock(TBufferCoord{1, 2}, TBufferCoord{2, 2});
     m_ed->SetSelText(QStringLiteral("C"));

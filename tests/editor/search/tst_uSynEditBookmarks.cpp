@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/uSynEditBookmarks.h"
 
+#include "editor/TShownEditor.h"
 #include "editor/document/TSynEdit.h"
 
 #include <QTemporaryDir>
@@ -27,17 +28,6 @@ QByteArray NumberedLines(int count)
     for (int i = 1; i <= count; ++i)
         lines << "line " + QByteArray::number(i);
     return lines.join('\n');
-}
-
-std::unique_ptr<TSynEdit> ShownEditor(const QByteArray& text)
-{
-    auto ed = std::make_unique<TSynEdit>();
-    ed->resize(600, 400);
-    ed->show();
-    if (!QTest::qWaitForWindowExposed(ed.get()))
-        return nullptr;
-    ed->SetTextUtf8(text);
-    return ed;
 }
 
 // The lines (from 1) that carry marker n.
@@ -106,12 +96,12 @@ void tst_uSynEditBookmarks::setGetClear()
     ed.SetTextUtf8(NumberedLines(20));
     for (const TBookmarkStep& step : steps) {
         if (step.Clear)
-            ClearEditorBookMark(ed, step.N);
+            ed.ClearBookMark(step.N);
         else
-            SetEditorBookMark(ed, step.N, step.Pos);
+            ed.SetBookMark(step.N, step.Pos);
     }
     TBufferCoord actual{-1, -1};
-    QCOMPARE(GetEditorBookMark(ed, n, actual), isSet);
+    QCOMPARE(ed.GetBookMark(n, actual), isSet);
     if (isSet) {
         QCOMPARE(actual, pos);
         QCOMPARE(MarkerLines(ed, n), QList<int>{pos.Line});
@@ -125,31 +115,31 @@ void tst_uSynEditBookmarks::bookmarkMovesWithText()
 {
     TSynEdit ed;
     ed.SetTextUtf8(NumberedLines(20));
-    SetEditorBookMark(ed, 4, TBufferCoord{6, 10});
+    ed.SetBookMark(4, TBufferCoord{6, 10});
 
     ed.SetCaretXY(TBufferCoord{1, 3});
     ed.SetSelText(QStringLiteral("new\nnew\n"));
     TBufferCoord pos;
-    QVERIFY(GetEditorBookMark(ed, 4, pos));
+    QVERIFY(ed.GetBookMark(4, pos));
     QCOMPARE(pos, (TBufferCoord{6, 12}));
     QCOMPARE(ed.LineText(pos.Line), QStringLiteral("line 10"));
 
     // A shorter line at the mark's line does not change the remembered column.
     ed.SetBlock(TBufferCoord{1, 1}, TBufferCoord{1, 2});
     ed.SetSelText(QString());
-    QVERIFY(GetEditorBookMark(ed, 4, pos));
+    QVERIFY(ed.GetBookMark(4, pos));
     QCOMPARE(pos, (TBufferCoord{6, 11}));
 
     // Typing on the marked line keeps the mark there.
     ed.SetCaretXY(TBufferCoord{1, 11});
     ed.SetSelText(QStringLiteral("xx"));
-    QVERIFY(GetEditorBookMark(ed, 4, pos));
+    QVERIFY(ed.GetBookMark(4, pos));
     QCOMPARE(pos.Line, 11);
 
     // A line break typed at the start of the marked line pushes the mark down with its text.
     ed.SetCaretXY(TBufferCoord{1, 11});
     ed.SetSelText(QStringLiteral("above\n"));
-    QVERIFY(GetEditorBookMark(ed, 4, pos));
+    QVERIFY(ed.GetBookMark(4, pos));
     QCOMPARE(pos, (TBufferCoord{6, 12}));
     QCOMPARE(ed.LineText(pos.Line), QStringLiteral("xxline 10"));
 }
@@ -166,14 +156,14 @@ void tst_uSynEditBookmarks::newDocumentHasNoBookmarks()
 
     TSynEdit ed;
     ed.SetTextUtf8(NumberedLines(20));
-    SetEditorBookMark(ed, 2, TBufferCoord{3, 2});
+    ed.SetBookMark(2, TBufferCoord{3, 2});
     QString error;
     QVERIFY2(ed.LoadFromFile(file, error), qPrintable(error));
     TBufferCoord pos;
-    QVERIFY(!GetEditorBookMark(ed, 2, pos));
+    QVERIFY(!ed.GetBookMark(2, pos));
     // Glyphs and their margin are still there for the new document.
-    SetEditorBookMark(ed, 2, TBufferCoord{1, 2});
-    QVERIFY(GetEditorBookMark(ed, 2, pos));
+    ed.SetBookMark(2, TBufferCoord{1, 2});
+    QVERIFY(ed.GetBookMark(2, pos));
     QCOMPARE(ed.SendScintilla(Sci::SCI_MARKERSYMBOLDEFINED, 2), long(Sci::SC_MARK_RGBAIMAGE));
 }
 
@@ -186,7 +176,7 @@ void tst_uSynEditBookmarks::glyphsAreTenDistinctImages()
     ed->SetEditorOptions(options);
     for (int n = 0; n < kBookmarkCount; ++n) {
         QCOMPARE(ed->SendScintilla(Sci::SCI_MARKERSYMBOLDEFINED, n), long(Sci::SC_MARK_RGBAIMAGE));
-        SetEditorBookMark(*ed, n, TBufferCoord{1, n + 1});
+        ed->SetBookMark(n, TBufferCoord{1, n + 1});
     }
     QTest::qWait(50);
 
@@ -213,7 +203,7 @@ void tst_uSynEditBookmarks::glyphsAreTenDistinctImages()
     QCOMPARE(hidden.copy(left, 0, width, lineHeight),
              hidden.copy(left, 15 * lineHeight, width, lineHeight));
     TBufferCoord pos;
-    QVERIFY(GetEditorBookMark(*ed, 0, pos));
+    QVERIFY(ed->GetBookMark(0, pos));
 }
 
 void tst_uSynEditBookmarks::glyphsFollowLineHeight()

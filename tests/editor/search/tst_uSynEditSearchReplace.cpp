@@ -4,65 +4,23 @@
 #include "core/search/TSynEditSearch.h"
 #include "editor/document/TSynEdit.h"
 #include "editor/search/uSynEditSearchReplace.h"
+#include "editor/uMarkedText.h"
 
 #include <QtTest>
 
-// Documents in the tables mark the caret with '|' and, when text is selected, the anchor with
-// '#'. Column and line blocks run from '#' to '|' in their mode.
+// Documents in the tables are marked texts (uMarkedText.h); the mode column gives the shape
+// of the selection.
 namespace {
 enum TMode
 {
-    mNormal,
-    mColumn,
-    mLine
+    mNormal = smNormal,
+    mColumn = smColumn,
+    mLine = smLine
 };
 
 void Load(TSynEdit& editor, const QString& marked, int mode = mNormal)
 {
-    QByteArray text = marked.toUtf8();
-    const long anchorAt = text.indexOf('#');
-    if (anchorAt >= 0)
-        text.remove(anchorAt, 1);
-    long caret = text.indexOf('|');
-    QVERIFY(caret >= 0);
-    text.remove(caret, 1);
-    long anchor = anchorAt < 0 ? caret : anchorAt;
-    if (anchorAt >= 0 && anchorAt > caret)
-        --anchor;
-    editor.SetTextUtf8(text);
-    editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    editor.SetModified(false);
-    // Blocks are made the way the selection commands make them.
-    using S = QsciScintillaBase;
-    editor.SendScintilla(S::SCI_SETEMPTYSELECTION, caret);
-    switch (mode) {
-    case mColumn:
-        editor.SendScintilla(S::SCI_SETRECTANGULARSELECTIONANCHOR, anchor);
-        editor.SendScintilla(S::SCI_SETRECTANGULARSELECTIONCARET, caret);
-        break;
-    case mLine:
-        // Each call toggles "moves extend"; twice leaves the line mode without it.
-        editor.SendScintilla(S::SCI_SETSELECTIONMODE, S::SC_SEL_LINES);
-        editor.SendScintilla(S::SCI_SETSELECTIONMODE, S::SC_SEL_LINES);
-        editor.SendScintilla(S::SCI_SETSELECTION, caret, anchor);
-        break;
-    default:
-        editor.SendScintilla(S::SCI_SETSEL, anchor, caret);
-    }
-}
-
-QString Marked(const TSynEdit& editor)
-{
-    QByteArray text = editor.TextUtf8();
-    const long caret = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long anchor = editor.SendScintilla(QsciScintillaBase::SCI_GETANCHOR);
-    if (anchor != caret) {
-        text.insert(qMax(anchor, caret), anchor > caret ? '#' : '|');
-        text.insert(qMin(anchor, caret), anchor > caret ? '|' : '#');
-    } else {
-        text.insert(caret, '|');
-    }
-    return QString::fromUtf8(text);
+    LoadMarked(editor, marked, static_cast<TSynSelectionMode>(mode));
 }
 
 TSynSearchOptions Opts(std::initializer_list<TSynSearchOption> members)
@@ -124,32 +82,32 @@ void TestSynEditSearchReplace::searchReplace_data()
     // Finding.
     QTest::newRow("find forward from the caret")
         << "a f|oo b\nfoo c foo\nd foo" << int(mNormal) << false << "foo"
-        << "" << Opts({}) << "" << 1 << "a foo b\n#foo| c foo\nd foo";
+        << "" << Opts({}) << "" << 1 << "a foo b\n{foo| c foo\nd foo";
     QTest::newRow("find backward from the caret")
         << "a foo b\nfoo c f|oo\nd foo" << int(mNormal) << false << "foo"
-        << "" << Opts({ssoBackwards}) << "" << 1 << "a foo b\n|foo# c foo\nd foo";
+        << "" << Opts({ssoBackwards}) << "" << 1 << "a foo b\n|foo{ c foo\nd foo";
     QTest::newRow("find forward past a match around the caret")
         << "fo|ofoo" << int(mNormal) << false << "foo"
-        << "" << Opts({}) << "" << 1 << "foo#foo|";
+        << "" << Opts({}) << "" << 1 << "foo{foo|";
     QTest::newRow("nothing after the caret") << doc + "|" << int(mNormal) << false << "foo"
                                              << "" << Opts({}) << "" << 0 << doc + "|";
     QTest::newRow("entire scope ignores the caret")
         << doc + "|" << int(mNormal) << false << "foo"
-        << "" << Opts({ssoEntireScope}) << "" << 1 << "a #foo| b\nfoo c foo\nd foo";
+        << "" << Opts({ssoEntireScope}) << "" << 1 << "a {foo| b\nfoo c foo\nd foo";
     QTest::newRow("entire scope backwards starts at the end")
         << "|" + doc << int(mNormal) << false << "foo"
-        << "" << Opts({ssoEntireScope, ssoBackwards}) << "" << 1 << "a foo b\nfoo c foo\nd |foo#";
+        << "" << Opts({ssoEntireScope, ssoBackwards}) << "" << 1 << "a foo b\nfoo c foo\nd |foo{";
     QTest::newRow("match case finds nothing") << "|" + doc << int(mNormal) << false << "FOO"
                                               << "" << Opts({ssoMatchCase}) << "" << 0 << "|" + doc;
     QTest::newRow("empty search text finds nothing")
         << "|" + doc << int(mNormal) << false << ""
         << "" << Opts({ssoEntireScope}) << "" << 0 << "|" + doc;
     QTest::newRow("selected only: first occurrence wholly inside")
-        << "a foo b\nf#oo c foo\nd fo|o" << int(mNormal) << false << "foo"
-        << "" << Opts({ssoSelectedOnly}) << "" << 1 << "a foo b\nfoo c #foo|\nd foo";
+        << "a foo b\nf{oo c foo\nd fo|o" << int(mNormal) << false << "foo"
+        << "" << Opts({ssoSelectedOnly}) << "" << 1 << "a foo b\nfoo c {foo|\nd foo";
     QTest::newRow("selected only without a selection searches from the caret")
         << "a foo b\nfoo |c foo\nd foo" << int(mNormal) << false << "foo"
-        << "" << Opts({ssoSelectedOnly}) << "" << 1 << "a foo b\nfoo c #foo|\nd foo";
+        << "" << Opts({ssoSelectedOnly}) << "" << 1 << "a foo b\nfoo c {foo|\nd foo";
     QTest::newRow("repeated search for ^ moves on") << "|a\nb" << int(mNormal) << true << "^"
                                                     << "" << Opts({}) << "" << 1 << "a\n|b";
 
@@ -177,13 +135,13 @@ void TestSynEditSearchReplace::searchReplace_data()
         << "|foo food foo" << int(mNormal) << false << "foo"
         << "X" << Opts({ssoReplaceAll, ssoWholeWord}) << "" << 2 << "X food X|";
     QTest::newRow("replace all in a selection")
-        << "a f#oo b\nfoo c foo\nd f|oo" << int(mNormal) << false << "foo"
+        << "a f{oo b\nfoo c foo\nd f|oo" << int(mNormal) << false << "foo"
         << "X" << Opts({ssoReplaceAll, ssoSelectedOnly}) << "" << 2 << "a foo b\nX c X|\nd foo";
     QTest::newRow("replace all in a line selection takes whole lines")
-        << "a f#oo b\nfoo c f|oo\nd foo" << int(mLine) << false << "foo"
+        << "a f{oo b\nfoo c f|oo\nd foo" << int(mLine) << false << "foo"
         << "X" << Opts({ssoReplaceAll, ssoSelectedOnly}) << "" << 3 << "a X b\nX c X|\nd foo";
     QTest::newRow("replace all in a column block takes its columns")
-        << "x#foox\nfoo f\nxfoo|x" << int(mColumn) << false << "foo"
+        << "x{foox\nfoo f\nxfoo|x" << int(mColumn) << false << "foo"
         << "Y" << Opts({ssoReplaceAll, ssoSelectedOnly}) << "" << 2 << "xYx\nfoo f\nxY|x";
     QTest::newRow("replace all multi-byte, ignoring case")
         << QString::fromUtf8("|\xC3\xA4\xC3\xB6\xC3\xBC foo \xC3\xA4\xC3\xB6\xC3\xBC")
@@ -223,10 +181,10 @@ void TestSynEditSearchReplace::searchReplace_data()
         << "X" << Opts({ssoReplace, ssoPrompt}) << "y" << 1 << "X| foo foo foo foo";
     QTest::newRow("prompted replace, no")
         << "|" + five << int(mNormal) << false << "foo"
-        << "X" << Opts({ssoReplace, ssoPrompt}) << "n" << 1 << "#foo| foo foo foo foo";
+        << "X" << Opts({ssoReplace, ssoPrompt}) << "n" << 1 << "{foo| foo foo foo foo";
     QTest::newRow("prompted replace, cancel")
         << "|" + five << int(mNormal) << false << "foo"
-        << "X" << Opts({ssoReplace, ssoPrompt}) << "c" << 1 << "#foo| foo foo foo foo";
+        << "X" << Opts({ssoReplace, ssoPrompt}) << "c" << 1 << "{foo| foo foo foo foo";
     QTest::newRow("prompted replace, all")
         << "|" + five << int(mNormal) << false << "foo"
         << "X" << Opts({ssoReplace, ssoPrompt}) << "a" << 5 << "X X X X X|";
@@ -235,7 +193,7 @@ void TestSynEditSearchReplace::searchReplace_data()
         << "X" << Opts({ssoReplaceAll, ssoPrompt}) << "nnyyy" << 5 << "foo foo X X X|";
     QTest::newRow("prompted replace all, yes then cancel")
         << "|" + five << int(mNormal) << false << "foo"
-        << "X" << Opts({ssoReplaceAll, ssoPrompt}) << "yc" << 2 << "X #foo| foo foo foo";
+        << "X" << Opts({ssoReplaceAll, ssoPrompt}) << "yc" << 2 << "X {foo| foo foo foo";
     QTest::newRow("prompted replace all, yes then all")
         << "|" + five << int(mNormal) << false << "foo"
         << "X" << Opts({ssoReplaceAll, ssoPrompt}) << "ya" << 5 << "X X X X X|";
@@ -263,16 +221,19 @@ void TestSynEditSearchReplace::searchReplace()
     TSynEditRegexSearch regexEngine;
     TSynEditSearchCustom& engine = regex ? static_cast<TSynEditSearchCustom&>(regexEngine) : plain;
     int asked = 0;
-    const int found =
-        SearchReplace(editor, search, replace, options, engine,
-                      [&](const QString& s, const QString& r, int, int) {
-                          [&] {
-                              QCOMPARE(s, search);
-                              QCOMPARE(r, replace);
-                              QVERIFY(asked < answers.size());
-                          }();
-                          return asked < answers.size() ? ActionOf(answers[asked++]) : raCancel;
-                      });
+    const int found = editor
+                          .SearchReplace(search, replace, options, engine,
+                                         [&](const QString& s, const QString& r, int, int) {
+                                             [&] {
+                                                 QCOMPARE(s, search);
+                                                 QCOMPARE(r, replace);
+                                                 QVERIFY(asked < answers.size());
+                                             }();
+                                             return asked < answers.size()
+                                                        ? ActionOf(answers[asked++])
+                                                        : raCancel;
+                                         })
+                          .Count;
     QCOMPARE(found, count);
     QCOMPARE(Marked(editor), result);
     QCOMPARE(asked, int(answers.size()));
@@ -284,7 +245,8 @@ void TestSynEditSearchReplace::replaceAllIsOneUndoStep()
     const QString doc = "|one foo\nfoo two foo\nfoo";
     Load(editor, doc);
     TSynEditSearch engine;
-    QCOMPARE(SearchReplace(editor, "foo", "longer", {ssoReplaceAll, ssoEntireScope}, engine), 4);
+    QCOMPARE(editor.SearchReplace("foo", "longer", {ssoReplaceAll, ssoEntireScope}, engine).Count,
+             4);
     QVERIFY(editor.Modified());
     editor.ExecuteCommand(ecUndo);
     QCOMPARE(editor.Text(), QStringLiteral("one foo\nfoo two foo\nfoo"));
@@ -297,10 +259,12 @@ void TestSynEditSearchReplace::replaceAllAnswerMakesTheRestOneUndoStep()
     Load(editor, "|foo foo foo foo");
     TSynEditSearch engine;
     QStringList answers = {"y", "a"};
-    const int found = SearchReplace(editor, "foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
-                                    [&](const QString&, const QString&, int, int) {
-                                        return ActionOf(answers.takeFirst().at(0));
-                                    });
+    const int found = editor
+                          .SearchReplace("foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
+                                         [&](const QString&, const QString&, int, int) {
+                                             return ActionOf(answers.takeFirst().at(0));
+                                         })
+                          .Count;
     QCOMPARE(found, 4);
     QCOMPARE(editor.Text(), QStringLiteral("X X X X"));
     editor.ExecuteCommand(ecUndo);
@@ -314,7 +278,7 @@ void TestSynEditSearchReplace::replacingATextByItselfLeavesItUnmodified()
     TSynEdit editor;
     Load(editor, "|foo bar foo");
     TSynEditSearch engine;
-    QCOMPARE(SearchReplace(editor, "foo", "foo", {ssoReplaceAll}, engine), 2);
+    QCOMPARE(editor.SearchReplace("foo", "foo", {ssoReplaceAll}, engine).Count, 2);
     QCOMPARE(editor.Text(), QStringLiteral("foo bar foo"));
     QVERIFY(!editor.Modified());
     QVERIFY(!editor.CanUndo());
@@ -329,9 +293,11 @@ void TestSynEditSearchReplace::repeatedPromptedReplaceMovesOn()
     TSynEditSearch engine;
     QList<int> results;
     for (int call = 0; call < 5; ++call) {
-        results << SearchReplace(
-            editor, "a", "aa", {ssoReplace, ssoPrompt}, engine,
-            [](const QString&, const QString&, int, int) { return raReplace; });
+        results << editor
+                       .SearchReplace(
+                           "a", "aa", {ssoReplace, ssoPrompt}, engine,
+                           [](const QString&, const QString&, int, int) { return raReplace; })
+                       .Count;
         if (results.last() == 0)
             break;
     }
@@ -346,12 +312,12 @@ void TestSynEditSearchReplace::promptGetsLineAndColumn()
     TSynEditSearch engine;
     QList<QPair<int, int>> places;
     QStringList selected;
-    SearchReplace(editor, "foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
-                  [&](const QString&, const QString&, int line, int column) {
-                      places << qMakePair(line, column);
-                      selected << editor.SelText();
-                      return raSkip;
-                  });
+    editor.SearchReplace("foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
+                         [&](const QString&, const QString&, int line, int column) {
+                             places << qMakePair(line, column);
+                             selected << editor.SelText();
+                             return raSkip;
+                         });
     const QList<QPair<int, int>> expected = {{1, 4}, {2, 2}};
     QCOMPARE(places, expected);
     QCOMPARE(selected, QStringList({"foo", "foo"}));
@@ -364,14 +330,16 @@ void TestSynEditSearchReplace::readOnlyIsSearchedOnly()
     editor.SetReadOnly(true);
     TSynEditSearch engine;
     bool asked = false;
-    const int found = SearchReplace(editor, "foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
-                                    [&](const QString&, const QString&, int, int) {
-                                        asked = true;
-                                        return raReplaceAll;
-                                    });
+    const int found = editor
+                          .SearchReplace("foo", "X", {ssoReplaceAll, ssoPrompt}, engine,
+                                         [&](const QString&, const QString&, int, int) {
+                                             asked = true;
+                                             return raReplaceAll;
+                                         })
+                          .Count;
     QCOMPARE(found, 1);
     QVERIFY(!asked);
-    QCOMPARE(Marked(editor), QStringLiteral("a #foo| foo"));
+    QCOMPARE(Marked(editor), QStringLiteral("a {foo| foo"));
 }
 
 void TestSynEditSearchReplace::invalidPatternChangesNothing()
@@ -379,8 +347,11 @@ void TestSynEditSearchReplace::invalidPatternChangesNothing()
     TSynEdit editor;
     Load(editor, "ab|c (x");
     TSynEditRegexSearch engine;
-    QVERIFY_THROWS_EXCEPTION(ESynRegexError,
-                             SearchReplace(editor, "(x", "y", {ssoReplaceAll}, engine));
+    const TSynSearchReplaceResult result = editor.SearchReplace("(x", "y", {ssoReplaceAll}, engine);
+    QCOMPARE(result.Count, 0);
+    QVERIFY(result.Error.Failed());
+    QCOMPARE(result.Error.Pattern, QStringLiteral("(x"));
+    QCOMPARE(result.Error.Offset, qsizetype(2));
     QCOMPARE(Marked(editor), QStringLiteral("ab|c (x"));
     QVERIFY(!editor.CanUndo());
 }
@@ -396,7 +367,7 @@ void TestSynEditSearchReplace::occurrenceIsScrolledIntoView()
         text += i == 900 ? "needle\n" : "hay\n";
     Load(editor, text);
     TSynEditSearch engine;
-    QCOMPARE(SearchReplace(editor, "needle", "", {}, engine), 1);
+    QCOMPARE(editor.SearchReplace("needle", "", {}, engine).Count, 1);
     const long first = editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     const long visible = editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
     QVERIFY2(first <= 900 && 900 < first + visible, qPrintable(QString::number(first)));
@@ -436,18 +407,20 @@ void TestSynEditSearchReplace::largeDocumentBothDirections()
         TSynSearchOptions options{ssoReplaceAll, ssoPrompt, ssoEntireScope};
         options.Set(ssoBackwards, backwards);
         QList<int> visited;
-        const int found = SearchReplace(editor, search, "X", options, engine,
-                                        [&](const QString&, const QString&, int line, int) {
-                                            visited << line;
-                                            return raSkip;
-                                        });
+        const int found = editor
+                              .SearchReplace(search, "X", options, engine,
+                                             [&](const QString&, const QString&, int line, int) {
+                                                 visited << line;
+                                                 return raSkip;
+                                             })
+                              .Count;
         QCOMPARE(found, int(needleLines.size()));
         QList<int> expected = needleLines;
         if (backwards)
             std::reverse(expected.begin(), expected.end());
         QCOMPARE(visited, expected);
     }
-    QCOMPARE(SearchReplace(editor, search, "X", {ssoReplaceAll, ssoEntireScope}, engine),
+    QCOMPARE(editor.SearchReplace(search, "X", {ssoReplaceAll, ssoEntireScope}, engine).Count,
              int(needleLines.size()));
     QCOMPARE(editor.LineText(100000),
              QStringLiteral("    int value = compute(alpha, beta); // line X"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/settings/uSynEditOptions.h"
 
+#include "editor/TShownEditor.h"
 #include "editor/document/TSynEdit.h"
 #include "editor/search/uSynEditBookmarks.h"
 
@@ -65,16 +66,11 @@ QByteArray NumberedLines(int count)
     return lines.join('\n');
 }
 
-std::unique_ptr<TSynEdit> ShownEditor(const QByteArray& text)
+// A shown editor with the test palette.
+std::unique_ptr<TSynEdit> ShownPainted(const QByteArray& text)
 {
-    auto ed = std::make_unique<TSynEdit>();
-    ed->setPalette(TestPalette());
-    ed->resize(600, 400);
-    ed->show();
-    if (!QTest::qWaitForWindowExposed(ed.get()))
-        return nullptr;
-    ed->SetTextUtf8(text);
-    return ed;
+    const QPalette palette = TestPalette();
+    return ShownEditor(text, &palette);
 }
 
 void Focus(TSynEdit& ed)
@@ -300,7 +296,7 @@ void tst_uSynEditOptions::applyOptions()
     QFETCH(TChange, change);
     QFETCH(QList<TProbe>, probes);
 
-    auto ed = ShownEditor("abc\n\tdef\n");
+    auto ed = ShownPainted("abc\n\tdef\n");
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     change(options);
@@ -319,7 +315,7 @@ void tst_uSynEditOptions::applyOptions()
 
 void tst_uSynEditOptions::fontsReachEveryStyle()
 {
-    auto ed = ShownEditor("abc\n");
+    auto ed = ShownPainted("abc\n");
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     options.Font.Name = QStringLiteral("DejaVu Sans Mono");
@@ -350,7 +346,7 @@ void tst_uSynEditOptions::fontsReachEveryStyle()
 
 void tst_uSynEditOptions::systemColoursFollowPalette()
 {
-    auto ed = ShownEditor("abc\n");
+    auto ed = ShownPainted("abc\n");
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     options.Options.Include(eoHighlightCurrentLine);
@@ -448,7 +444,7 @@ void tst_uSynEditOptions::caretIsDrawnInItsShape()
     QFETCH(TSynEditCaretType, shape);
     QFETCH(bool, insertMode);
 
-    auto ed = ShownEditor("abcdef\n");
+    auto ed = ShownPainted("abcdef\n");
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     options.Font.Color = clBlack;
@@ -509,7 +505,7 @@ void tst_uSynEditOptions::activeLine()
     QFETCH(long, visible);
     QFETCH(long, back);
 
-    auto ed = ShownEditor("abc\ndef\n");
+    auto ed = ShownPainted("abc\ndef\n");
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     if (on)
@@ -523,7 +519,7 @@ void tst_uSynEditOptions::activeLine()
 
 void tst_uSynEditOptions::gutterWidthFollowsLineCount()
 {
-    auto ed = ShownEditor(NumberedLines(10));
+    auto ed = ShownPainted(NumberedLines(10));
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     options.Gutter.ShowLineNumbers = true;
@@ -572,7 +568,7 @@ void tst_uSynEditOptions::gutterTextOnlyForVisibleLines()
     QFETCH(QString, firstText);
     QFETCH(QString, middleText);
 
-    auto ed = ShownEditor(NumberedLines(120000));
+    auto ed = ShownPainted(NumberedLines(120000));
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     options.Gutter.ShowLineNumbers = true;
@@ -626,7 +622,7 @@ void tst_uSynEditOptions::hideSelection()
     QFETCH(Qt::FocusReason, reason);
     QFETCH(bool, shownWithoutFocus);
 
-    auto ed = ShownEditor("abcdef abcdef\n");
+    auto ed = ShownPainted("abcdef abcdef\n");
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     options.HideSelection = hide;
@@ -671,7 +667,7 @@ void tst_uSynEditOptions::columnSelectionByAltDrag()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, column);
 
-    auto ed = ShownEditor(NumberedLines(20));
+    auto ed = ShownPainted(NumberedLines(20));
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     if (!altSetsColumnMode)
@@ -703,7 +699,7 @@ void tst_uSynEditOptions::rightMouseMovesCursor()
     QFETCH(TBufferCoord, caret);
     QFETCH(bool, selection);
 
-    auto ed = ShownEditor(NumberedLines(20));
+    auto ed = ShownPainted(NumberedLines(20));
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     if (option)
@@ -721,7 +717,7 @@ void tst_uSynEditOptions::rightMouseMovesCursor()
 
 void tst_uSynEditOptions::pressInsideSelectionWithoutDragDrop()
 {
-    auto ed = ShownEditor("abcdefghij\n");
+    auto ed = ShownPainted("abcdefghij\n");
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     options.Options.Exclude(eoDragDropEditing);
@@ -736,7 +732,7 @@ void tst_uSynEditOptions::pressInsideSelectionWithoutDragDrop()
 
 void tst_uSynEditOptions::noSelection()
 {
-    auto ed = ShownEditor(NumberedLines(20));
+    auto ed = ShownPainted(NumberedLines(20));
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     ed->SetEditorOptions(options);
@@ -774,7 +770,7 @@ void tst_uSynEditOptions::scrollBars()
     QFETCH(bool, verticalVisible);
     QFETCH(bool, verticalEnabled);
 
-    auto ed = ShownEditor(NumberedLines(lines));
+    auto ed = ShownPainted(NumberedLines(lines));
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     if (hideShow)
@@ -799,7 +795,7 @@ void tst_uSynEditOptions::scrollHint()
     QFETCH(bool, option);
     QFETCH(bool, follows);
 
-    auto ed = ShownEditor(NumberedLines(500));
+    auto ed = ShownPainted(NumberedLines(500));
     QVERIFY(ed);
     TSynEditorOptionsContainer options;
     if (!option)

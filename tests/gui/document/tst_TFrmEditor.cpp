@@ -218,7 +218,7 @@ void tst_TFrmEditor::saveFile_encodingFallbackIsReported()
     QVERIFY(editor.LoadFile(name));
     QCOMPARE(editor.SynEditor->LineText(1), QStringLiteral("Grüße"));
 
-    editor.SynEditor->SetText(QStringLiteral("Grüße 日本\n"));
+    editor.SynEditor->SetText(QStringLiteral("Grüße 日本"));
     m_prompts.MessageAnswers << idOK;
     QVERIFY(editor.SaveFile(name));
     QCOMPARE(m_prompts.Messages().size(), 1);
@@ -301,10 +301,10 @@ void tst_TFrmEditor::closeQuery()
     if (named) {
         QVERIFY(WriteAll(name, "alt\n"));
         QVERIFY(editor.LoadFile(name));
-        editor.SynEditor->SetText(QStringLiteral("alt\nneu\n"));
+        editor.SynEditor->SetText(QStringLiteral("alt\nneu"));
     } else {
         editor.setWindowTitle(QStringLiteral("unbenannt 1"));
-        editor.SynEditor->SetText(QStringLiteral("alt\nneu\n"));
+        editor.SynEditor->SetText(QStringLiteral("alt\nneu"));
     }
     for (int answer : answers)
         m_prompts.MessageAnswers << answer;
