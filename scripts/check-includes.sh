@@ -11,7 +11,8 @@ set -euo pipefail
 # Including folder (pattern)   folders it may include (patterns). The first row whose pattern
 # matches the including folder decides. The layers stack as core < editor < gui; inside core,
 # util is the bottom and settings the only folder that gathers the others; inside editor, the
-# document (TSynEdit) sits above its helpers, which never include it.
+# document (TSynEdit) sits above its helpers, which never include it; editor/util holds the
+# types and the document accessor they share.
 RULES=(
     "core/util        core/util"
     "core/keys        core/util"
@@ -22,8 +23,9 @@ RULES=(
     "core/shell       core/util"
     "core/settings    core/util core/keys core/search core/spell"
     "core/*           core/*"
-    "editor/document  core/* editor/keys editor/search editor/settings"
-    "editor/*         core/* editor/keys editor/search editor/settings"
+    "editor/util      core/*"
+    "editor/document  core/* editor/util editor/keys editor/search editor/settings"
+    "editor/*         core/* editor/util editor/keys editor/search editor/settings"
     "gui/*            core/* editor/* gui/*"
     "*                core/* editor/* gui/*"
 )

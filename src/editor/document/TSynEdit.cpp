@@ -348,9 +348,8 @@ TSynSelectionMode TSynEdit::SelectionMode() const
 
 void TSynEdit::SetSelectionMode(TSynSelectionMode mode)
 {
-    TSynCommandEvent e{mode == smColumn ? ecColumnSelect
-                       : mode == smLine ? ecLineSelect
-                                        : ecNormalSelect};
+    TSynCommandEvent e;
+    e.Command = mode == smColumn ? ecColumnSelect : mode == smLine ? ecLineSelect : ecNormalSelect;
     ExecuteEditorCommand(*this, e);
     UpdateStatus();
 }

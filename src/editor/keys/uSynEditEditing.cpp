@@ -3,7 +3,7 @@
 
 #include "core/keys/TSynCommandEvent.h"
 #include "core/keys/uEditorCommands.h"
-#include "editor/ISynEditControl.h"
+#include "editor/util/ISynEditControl.h"
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditSelection.h"
 

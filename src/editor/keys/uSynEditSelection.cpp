@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditSelection.h"
 
-#include "editor/ISynEditControl.h"
+#include "editor/util/ISynEditControl.h"
 #include "editor/keys/TSynEditCommandState.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/TSynEditBookmarks.h"
 
-#include "editor/TSynEditDocument.h"
+#include "editor/util/TSynEditDocument.h"
 
 #include <Qsci/qsciscintillabase.h>
 

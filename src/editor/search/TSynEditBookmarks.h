@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/TBufferCoord.h"
+#include "editor/util/TBufferCoord.h"
 #include "editor/search/uSynEditBookmarks.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "core/search/TSynEditSearchCustom.h"
 #include "core/search/TSynSearchOptions.h"
-#include "editor/TSynEditDocument.h"
+#include "editor/util/TSynEditDocument.h"
 #include "editor/search/TSynSearchReplaceResult.h"
 
 #include <QString>

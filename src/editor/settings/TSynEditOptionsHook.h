@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/settings/TSynEditorOptionsContainer.h"
-#include "editor/ISynEditControl.h"
+#include "editor/util/ISynEditControl.h"
 
 #include <QObject>
 

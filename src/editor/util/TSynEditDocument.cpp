@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/TSynEditDocument.h"
+#include "editor/util/TSynEditDocument.h"
 
 #include <Qsci/qsciscintillabase.h>
 

@@ -3,8 +3,8 @@
 
 #include "core/settings/TSynEditorOptionsContainer.h"
 #include "core/settings/uJexColors.h"
-#include "editor/TBufferCoord.h"
-#include "editor/TSynEditDocument.h"
+#include "editor/util/TBufferCoord.h"
+#include "editor/util/TSynEditDocument.h"
 
 #include <functional>
 
