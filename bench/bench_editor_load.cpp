@@ -22,8 +22,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace
-{
+namespace {
 double PeakRssMb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -46,9 +45,9 @@ QString Generate(const QString& folder, qint64 bytes)
     QByteArray chunk;
     qint64 written = 0;
     for (qint64 i = 0; written < bytes; ++i) {
-        chunk += QByteArrayLiteral("static int value_") + QByteArray::number(i)
-                 + " = compute(0x" + QByteArray::number(i, 16) + ", \"text \xC3\xA4 "
-                 + QByteArray::number(i % 977) + "\"); /* comment */\n";
+        chunk += QByteArrayLiteral("static int value_") + QByteArray::number(i) + " = compute(0x" +
+                 QByteArray::number(i, 16) + ", \"text \xC3\xA4 " + QByteArray::number(i % 977) +
+                 "\"); /* comment */\n";
         if (chunk.size() > (1 << 20) || written + chunk.size() >= bytes) {
             const qint64 n = std::min<qint64>(chunk.size(), bytes - written);
             f.write(chunk.constData(), n);

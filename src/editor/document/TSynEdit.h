@@ -5,14 +5,14 @@
 #include "core/keys/TSynCommandEvent.h"
 #include "core/keys/TSynEditKeyStrokes.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
+#include "editor/keys/TSynEditCommandState.h"
+#include "editor/search/TSynEditBookmarks.h"
+#include "editor/search/uSynEditSearchReplace.h"
 #include "editor/util/ISynEditControl.h"
 #include "editor/util/TBufferCoord.h"
 #include "editor/util/TSynEditDocument.h"
 #include "editor/util/TSynSelectionMode.h"
 #include "editor/util/TSynStatusChange.h"
-#include "editor/keys/TSynEditCommandState.h"
-#include "editor/search/TSynEditBookmarks.h"
-#include "editor/search/uSynEditSearchReplace.h"
 
 class TSynEditOptionsHook;
 

@@ -3,9 +3,9 @@
 
 #include "core/keys/TSynCommandEvent.h"
 #include "core/keys/uEditorCommands.h"
-#include "editor/util/ISynEditControl.h"
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditSelection.h"
+#include "editor/util/ISynEditControl.h"
 
 #include <Qsci/qsciscintilla.h>
 

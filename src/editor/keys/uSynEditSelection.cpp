@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/keys/uSynEditSelection.h"
 
-#include "editor/util/ISynEditControl.h"
 #include "editor/keys/TSynEditCommandState.h"
+#include "editor/util/ISynEditControl.h"
 
 #include <Qsci/qsciscintilla.h>
 

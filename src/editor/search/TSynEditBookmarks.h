@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/util/TBufferCoord.h"
 #include "editor/search/uSynEditBookmarks.h"
+#include "editor/util/TBufferCoord.h"
 
 #include <array>
 

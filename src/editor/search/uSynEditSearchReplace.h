@@ -3,8 +3,8 @@
 
 #include "core/search/TSynEditSearchCustom.h"
 #include "core/search/TSynSearchOptions.h"
-#include "editor/util/TSynEditDocument.h"
 #include "editor/search/TSynSearchReplaceResult.h"
+#include "editor/util/TSynEditDocument.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/settings/uSynEditOptions.h"
 
-#include "editor/util/ISynEditControl.h"
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/search/uSynEditBookmarks.h"
 #include "editor/settings/TSynEditOptionsHook.h"
+#include "editor/util/ISynEditControl.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/search/TJexSearchSettings.h"
 #include "core/settings/TJexAppOptions.h"
 #include "core/settings/TJexHistoryList.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
-#include "core/search/TJexSearchSettings.h"
 #include "gui/app/ICommandHost.h"
 #include "gui/app/TJexCommand.h"
 #include "gui/document/IEditorHost.h"

@@ -9,8 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 int g_pipe[2] = {-1, -1};
 
 void OnTerminationSignal(int)
