@@ -72,6 +72,11 @@ QString WithoutQuotes(const QString& text)
     return s;
 }
 
+QString AbsoluteFileName(const QString& name)
+{
+    return name.isEmpty() ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
+}
+
 // ---- Numbers and characters ------------------------------------------------------------------
 
 namespace {

@@ -24,6 +24,10 @@ QString ExtractFileNameWithoutExt(const QString& path);
 QString ExtractFileNamePath(const QString& path);
 // Without one leading and (independently) one trailing double quote.
 QString WithoutQuotes(const QString& text);
+// The name as an absolute, clean path (relative names count from the current folder); an empty
+// name stays empty. Every file name that enters the program goes through it, so that a later
+// change of the current folder cannot redirect it.
+QString AbsoluteFileName(const QString& name);
 
 // ---- Numbers and characters ------------------------------------------------------------------
 

@@ -55,17 +55,8 @@ public:
 
 // The top menus in menu-bar order.
 const char* const kTopMenus[] = {"&Datei", "B&earbeiten", "&Fenster", "&Hilfe"};
-const QString kFileMenu = QStringLiteral("&Datei");
 const QString kHistoryMenu = QStringLiteral("&Datei/&History");
 const QString kWindowMenu = QStringLiteral("&Fenster");
-
-// An absolute, clean path: relative names are taken from the current folder.
-QString AbsoluteFileName(const QString& name)
-{
-    if (name.isEmpty())
-        return name;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(name));
-}
 } // namespace
 
 TfrmMain::TfrmMain(const QString& settingsFile, QWidget* parent)
@@ -151,7 +142,7 @@ void TfrmMain::SetCommandLine(const QStringList& arguments)
     // absolute before the first one opens.
     m_commandLine.clear();
     WorkCommandLine(arguments, [this](const QString& argument) {
-        m_commandLine << AbsoluteFileName(WithoutQuotes(argument));
+        m_commandLine << AbsoluteFileName(argument);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/errors/TSimpleExceptionLog.h"
 #include "core/keys/uActionNames.h"
+#include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/document/IEditorHost.h"
 #include "gui/util/IUserPrompts.h"
@@ -22,11 +23,6 @@ void LogActivationError(const QString& what)
 {
     TSimpleExceptionLog().WriteReport(
         QStringLiteral("Fehler beim Aktivieren eines Dokumentfensters: %1").arg(what));
-}
-
-QString AbsoluteFileName(const QString& name)
-{
-    return name.isEmpty() ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
 }
 } // namespace
 

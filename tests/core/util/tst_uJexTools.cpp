@@ -23,6 +23,8 @@ private slots:
     void fileNameParts();
     void characters();
     void commandLine();
+    void absoluteFileName_data();
+    void absoluteFileName();
     void applicationPath();
 };
 
@@ -47,6 +49,33 @@ void TestJexTools::withoutQuotes()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(WithoutQuotes(text), expected);
+}
+
+void TestJexTools::absoluteFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // "@" stands for the current folder
+    QTest::newRow("relative") << "sub/a.txt"
+                              << "@/sub/a.txt";
+    QTest::newRow("dot and dot-dot") << "./sub/../b.txt"
+                                     << "@/b.txt";
+    QTest::newRow("absolute, doubled slashes") << "/x//y/../z.txt"
+                                               << "/x/z.txt";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+}
+
+void TestJexTools::absoluteFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    const QString result = AbsoluteFileName(name);
+    QDir::setCurrent(before);
+    QCOMPARE(result, QString(expected).replace(QLatin1Char('@'), folder));
 }
 
 void TestJexTools::stringToInt_data()
