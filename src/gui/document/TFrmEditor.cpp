@@ -74,7 +74,7 @@ void TFrmEditor::SetFileName(const QString& name)
 {
     m_fileName = name;
     setWindowTitle(QFileInfo(name).fileName());
-    if (m_host)
+    if (m_host && m_host->IsActiveDocument(this))
         m_host->SetStatusPanel(4, name);
 }
 

@@ -29,7 +29,8 @@ public:
     QMenu* pumEditor = nullptr;
 
     const QString& FileName() const { return m_fileName; }
-    // Stores the name, shows it without folder as caption and in full in status panel 4.
+    // Stores the name, shows it without folder as caption and, for the active document, in
+    // full in status panel 4.
     void SetFileName(const QString& name);
     // The caption is the window title; a QMdiSubWindow shows its widget's title.
     QString Caption() const { return windowTitle(); }

@@ -352,16 +352,19 @@ void tst_TFrmEditor::statusPanels_onlyFromActiveDocument()
         panel = QStringLiteral("fremd");
     editor.SynEditor->SetText(QStringLiteral("eins\nzwei"));
     editor.SynEditor->SetCaretXY({2, 2});
+    const QString name = Path(QStringLiteral("hinten.txt"));
+    editor.SetFileName(name);
     QTest::qWait(10);
     QCOMPARE(m_host->Panels[0], QStringLiteral("fremd"));
     QCOMPARE(m_host->Panels[1], QStringLiteral("fremd"));
+    QCOMPARE(m_host->Panels[4], QStringLiteral("fremd"));
 
     m_host->Inactive.clear();
     editor.Activate();
     QCOMPARE(m_host->Panels[0], QStringLiteral("     2:  2"));
     QCOMPARE(m_host->Panels[1], QStringLiteral("Geändert"));
     QCOMPARE(m_host->Panels[2], QStringLiteral("Einfügen"));
-    QCOMPARE(m_host->Panels[4], QString());
+    QCOMPARE(m_host->Panels[4], name);
 
     // Closing reports the Close command to the host's observers.
     editor.SynEditor->SetModified(false);
