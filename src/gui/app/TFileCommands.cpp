@@ -48,6 +48,7 @@ QList<TJexCommand> TFileCommands::Commands()
         c.Caption = QString::fromUtf8(caption);
         c.Hint = QString::fromUtf8(hint);
         c.Menu = kFormat;
+        c.Group = 1;
         c.Enabling = TCommandEnabling::Document;
         c.Checkable = true;
         c.RadioGroup = kFormatGroup;

@@ -174,6 +174,13 @@ void tst_TfrmMain::menusAndCaptions()
     }
     QCOMPARE(main->FindAction(QStringLiteral("actFileNew"))->toolTip(), QStringLiteral("Neu"));
     QCOMPARE(main->Actions().first()->objectName(), QStringLiteral("actFileNew"));
+    // The File menu in its order, "-" for a separator.
+    QStringList file;
+    for (QAction* action : main->Menu(QStringLiteral("&Datei"))->actions())
+        file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(file, (QStringList{"&Neu", "Ö&ffnen", "Erneut laden", "&Speichern",
+                                "Speichern &unter...", "S&chließen", "-", "&History",
+                                "&Eigenschaften", "Zeilenumbruch-Format", "-", "&Beenden"}));
     QVERIFY(!main->FindAction(QStringLiteral("actGibtEsNicht")));
 }
 
