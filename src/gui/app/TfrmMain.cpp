@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <stdexcept>
@@ -405,12 +406,27 @@ TFrmEditor* TfrmMain::CreateMDIChild(const QString& fileName, bool isNew)
     auto* window = new QMdiSubWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWidget(editor);
+    QMdiSubWindow* previous = m_mdiArea->currentSubWindow();
     m_mdiArea->addSubWindow(window);
     window->resize(DocumentWindowSize);
-    if (m_appOptions.EditorOptions.AutoMaxEditor)
+    if (m_appOptions.EditorOptions.AutoMaxEditor) {
         window->showMaximized();
-    else
+    } else {
+        // Cascaded below the title bar of the active window; back to the corner when the
+        // window would leave the area.
+        QPoint pos(0, 0);
+        if (previous && !previous->isHidden() && !previous->isMaximized()) {
+            const int step =
+                window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+            pos = previous->pos() + QPoint(step, step);
+            const QSize area = m_mdiArea->viewport()->size();
+            if (pos.x() + window->width() > area.width() ||
+                pos.y() + window->height() > area.height())
+                pos = QPoint(0, 0);
+        }
+        window->move(pos);
         window->show();
+    }
     m_mdiArea->setActiveSubWindow(window);
 
     if (isNew) {

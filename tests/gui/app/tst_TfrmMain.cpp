@@ -746,6 +746,13 @@ void tst_TfrmMain::documentWindow_designSize()
     } else {
         QVERIFY(!window->isMaximized());
         QCOMPARE(window->size(), TfrmMain::DocumentWindowSize);
+        // The next one cascades below the active one's title bar, inside the area.
+        main->RunCommand(actFileNew);
+        QMdiSubWindow* next = main->MdiArea()->currentSubWindow();
+        QVERIFY(next != window);
+        QCOMPARE(next->size(), TfrmMain::DocumentWindowSize);
+        QVERIFY(next->x() > window->x() && next->y() > window->y());
+        QVERIFY(main->MdiArea()->viewport()->rect().contains(next->geometry()));
     }
 }
 
