@@ -24,7 +24,7 @@ RULES=(
     "core/settings    core/util core/keys core/search core/spell"
     "core/*           core/*"
     "editor/util      core/*"
-    "editor/document  core/* editor/util editor/keys editor/search editor/settings"
+    "editor/document  core/* editor/util editor/keys editor/search editor/settings editor/highlight"
     "editor/*         core/* editor/util editor/keys editor/search editor/settings"
     "gui/*            core/* editor/* gui/*"
     "*                core/* editor/* gui/*"

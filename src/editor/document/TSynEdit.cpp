@@ -95,9 +95,15 @@ void TSynEdit::SetupScintilla()
     // Only the "before" modification events: the "performed" ones drive QScintilla's costly
     // bookkeeping. Changes are tracked here and reported once per event-loop turn.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int type, int, const char*, int, int, int, int, int, int, int) {
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                if (type & SC_MOD_BEFOREINSERT)
+                    m_styler.BeforeInsert(position, length);
+                else if (type & SC_MOD_BEFOREDELETE)
+                    m_styler.BeforeDelete(position, length);
                 OnModified(type);
             });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
+            [this](int position) { m_styler.StyleNeeded(position); });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
             [this](int updated) { OnUpdateUI(updated); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
@@ -122,7 +128,8 @@ void TSynEdit::ApplyDocumentSettings()
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     // Until a highlighter takes over, the null lexer styles any range at once (a plain fill),
     // so jumping into a huge document costs nothing.
-    SendScintilla(SCI_SETLEXER, SCLEX_NULL);
+    // Until a highlighter takes over, the null lexer styles any range at once (a plain fill).
+    m_styler.ApplyDocumentSettings();
 }
 
 void TSynEdit::ClearScintillaKeys()
@@ -655,9 +662,31 @@ void TSynEdit::SetEditorOptions(const TSynEditorOptionsContainer& options)
     m_options = options;
     m_pendingShortCut = 0;
     ApplyEditorOptions(*this, m_options);
+    // Applying the options resets every style to the default one.
+    ApplyHighlighterStyles();
     UpdateCaretStyle();
     UpdateActiveLine();
     UpdateMarginText();
+}
+
+void TSynEdit::SetHighlighter(const TJexHighlighter* highlighter)
+{
+    if (highlighter == m_styler.Highlighter())
+        return;
+    m_styler.SetHighlighter(highlighter);
+    ApplyHighlighterStyles();
+}
+
+void TSynEdit::ApplyHighlighterStyles()
+{
+    m_styler.ApplyStyles(m_options.Font.Color, m_options.Color);
+}
+
+int TSynEdit::AttributeAt(const TBufferCoord& pos)
+{
+    bool beyond = false;
+    const long p = PositionOf(pos, &beyond);
+    return beyond ? -1 : m_styler.AttributeAt(p);
 }
 
 void TSynEdit::SetActiveLineColor(TColor color)

@@ -5,6 +5,7 @@
 #include "core/keys/TSynCommandEvent.h"
 #include "core/keys/TSynEditKeyStrokes.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
+#include "editor/highlight/TSynEditStyler.h"
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/search/TSynEditBookmarks.h"
 #include "editor/search/uSynEditSearchReplace.h"
@@ -128,6 +129,18 @@ public:
     // The run-time hooks of the options (a child of the control, made with it).
     TSynEditOptionsHook& OptionsHook() const override { return *m_optionsHook; }
 
+    // ---- highlighting -----------------------------------------------------------------------
+
+    // The language the text is styled in; null for plain text. The highlighter is shared and
+    // must outlive its use here.
+    void SetHighlighter(const TJexHighlighter* highlighter);
+    const TJexHighlighter* Highlighter() const { return m_styler.Highlighter(); }
+    // Gives the highlighter's colours and styles to the text again (after they changed).
+    void ApplyHighlighterStyles();
+    // The highlighter's attribute of the character at `pos`, or -1 (plain text, no
+    // highlighter, beyond the line's end).
+    int AttributeAt(const TBufferCoord& pos);
+
     // ---- search -----------------------------------------------------------------------------
 
     // Searches and replaces as uSynEditSearchReplace.h describes; a pattern the engine rejects
@@ -190,6 +203,7 @@ private:
 
     TSynEditCommandState m_commandState;
     TSynEditBookmarks m_bookmarks{*this};
+    TSynEditStyler m_styler{*this};
     TSynEditOptionsHook* m_optionsHook = nullptr;
     TSynEditorOptionsContainer m_options;
     TJexTextFormat m_textFormat;

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/highlight/TSynEditStyler.h"
+
+#include "core/highlight/TJexHighlighter.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QColor>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstring>
+
+using Sci = QsciScintillaBase;
+
+namespace {
+// Styles are written in batches of about this many bytes.
+constexpr long kBatch = 256 * 1024;
+// Older Scintilla versions honour a mask of style bits when styling.
+constexpr long kAllStyleBits = 0xFF;
+
+long Bgr(const QColor& c)
+{
+    return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
+}
+} // namespace
+
+int TSynEditStyler::StyleOf(int attribute)
+{
+    // Styles 32..39 are Scintilla's own (default, line numbers, brackets, ...).
+    const int style = attribute + 1;
+    return style < Sci::STYLE_DEFAULT ? style : std::min(style + 8, 255);
+}
+
+int TSynEditStyler::AttributeOfStyle(int style)
+{
+    if (style <= 0)
+        return -1;
+    if (style < Sci::STYLE_DEFAULT)
+        return style - 1;
+    return style > Sci::STYLE_LASTPREDEFINED ? style - 9 : -1;
+}
+
+void TSynEditStyler::SetHighlighter(const TJexHighlighter* highlighter)
+{
+    m_highlighter = highlighter;
+    ApplyDocumentSettings();
+}
+
+void TSynEditStyler::ApplyDocumentSettings()
+{
+    m_control.SendScintilla(Sci::SCI_SETLEXER,
+                            m_highlighter ? Sci::SCLEX_CONTAINER : Sci::SCLEX_NULL);
+    Restart();
+}
+
+void TSynEditStyler::Restart()
+{
+    m_validEnd = 0;
+    m_dirtyEnd = -1;
+    // Everything is unstyled: Scintilla asks again for what it shows.
+    m_control.SendScintilla(Sci::SCI_STARTSTYLING, 0UL, kAllStyleBits);
+    m_control.viewport()->update();
+}
+
+void TSynEditStyler::ApplyStyles(TColor defaultForeground, TColor defaultBackground)
+{
+    if (!m_highlighter)
+        return;
+    const QPalette palette = m_control.palette();
+    const auto& attributes = m_highlighter->Attributes();
+    for (int i = 0; i < attributes.size(); ++i) {
+        const unsigned long style = static_cast<unsigned long>(StyleOf(i));
+        const auto& a = attributes[i];
+        const TColor fore = a.Foreground == clNone ? defaultForeground : a.Foreground;
+        const TColor back = a.Background == clNone ? defaultBackground : a.Background;
+        QColor foreColor = ColorToQColor(fore, palette);
+        if (!foreColor.isValid())
+            foreColor = palette.color(QPalette::Text);
+        QColor backColor = ColorToQColor(back, palette);
+        if (!backColor.isValid())
+            backColor = palette.color(QPalette::Base);
+        m_control.SendScintilla(Sci::SCI_STYLESETFORE, style, Bgr(foreColor));
+        m_control.SendScintilla(Sci::SCI_STYLESETBACK, style, Bgr(backColor));
+        m_control.SendScintilla(Sci::SCI_STYLESETBOLD, style, long((a.Style & 1) != 0));
+        m_control.SendScintilla(Sci::SCI_STYLESETITALIC, style, long((a.Style & 2) != 0));
+        m_control.SendScintilla(Sci::SCI_STYLESETUNDERLINE, style, long((a.Style & 4) != 0));
+    }
+}
+
+void TSynEditStyler::BeforeInsert(long pos, long length)
+{
+    if (!m_highlighter)
+        return;
+    if (pos < m_validEnd)
+        m_validEnd += length;
+    m_dirtyEnd = std::max(m_dirtyEnd >= pos ? m_dirtyEnd + length : m_dirtyEnd, pos + length);
+}
+
+void TSynEditStyler::BeforeDelete(long pos, long length)
+{
+    if (!m_highlighter)
+        return;
+    if (pos < m_validEnd)
+        m_validEnd -= std::min(length, m_validEnd - pos);
+    if (m_dirtyEnd > pos)
+        m_dirtyEnd -= std::min(length, m_dirtyEnd - pos);
+    m_dirtyEnd = std::max(m_dirtyEnd, pos);
+}
+
+void TSynEditStyler::StyleNeeded(long endPos)
+{
+    if (!m_highlighter)
+        return;
+    Sci& c = m_control;
+    const long length = c.SendScintilla(Sci::SCI_GETLENGTH);
+    endPos = std::min(endPos, length);
+    long line = c.SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                                static_cast<unsigned long>(c.SendScintilla(Sci::SCI_GETENDSTYLED)));
+    const long lastLine =
+        c.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endPos));
+    const long lineCount = c.SendScintilla(Sci::SCI_GETLINECOUNT);
+    long pos = c.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    TJexLineState state =
+        line > 0 ? static_cast<TJexLineState>(
+                       c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)))
+                 : 0;
+    // One pointer for the whole range: Scintilla moves its gap out of the way once.
+    const long rangeEnd = c.SendScintilla(
+        Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(std::min(lastLine + 1, lineCount)));
+    const long rangeLength = (lastLine + 1 >= lineCount ? length : rangeEnd) - pos;
+    const char* text =
+        rangeLength > 0
+            ? reinterpret_cast<const char*>(c.SendScintilla(
+                  Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(pos), rangeLength))
+            : "";
+    const char* base = text - pos;
+
+    c.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(pos), kAllStyleBits);
+    long batchStart = pos;
+    m_styles.clear();
+    const auto flush = [&] {
+        if (!m_styles.empty())
+            c.SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(m_styles.size()),
+                            m_styles.data());
+        m_styles.clear();
+    };
+    for (; line <= lastLine; ++line) {
+        const long lineStart = pos;
+        const long lineEnd =
+            c.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        const long next =
+            line + 1 < lineCount
+                ? c.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
+                : length;
+        const int lineLength = static_cast<int>(lineEnd - lineStart);
+        state = m_highlighter->TokenizeLine(base + lineStart, lineLength, state, m_tokens);
+        const size_t at = m_styles.size();
+        m_styles.resize(at + static_cast<size_t>(next - lineStart), 0);
+        char* styles = m_styles.data() + at;
+        for (const TJexToken& t : m_tokens) {
+            const int from = std::clamp(t.Start, 0, lineLength);
+            const int to = std::clamp(t.Start + t.Length, from, lineLength);
+            std::memset(styles + from, StyleOf(t.Attribute), static_cast<size_t>(to - from));
+        }
+        // The line break takes the style of the line's end state: plain.
+        const TJexLineState before = static_cast<TJexLineState>(
+            c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line)));
+        c.SendScintilla(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line), long(state));
+        pos = next;
+        if (state == before && next >= m_dirtyEnd && next < m_validEnd && line >= lastLine) {
+            // Behind the edit the text ends in the state it had: everything up to what was
+            // styled before is still right.
+            flush();
+            c.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(m_validEnd),
+                            kAllStyleBits);
+            m_dirtyEnd = -1;
+            return;
+        }
+        if (pos - batchStart >= kBatch) {
+            flush();
+            batchStart = pos;
+        }
+    }
+    flush();
+    if (pos >= m_dirtyEnd)
+        m_dirtyEnd = -1;
+    m_validEnd = std::max(m_validEnd, pos);
+}
+
+int TSynEditStyler::AttributeAt(long pos)
+{
+    if (!m_highlighter)
+        return -1;
+    if (m_control.SendScintilla(Sci::SCI_GETENDSTYLED) <= pos)
+        StyleNeeded(pos + 1);
+    return AttributeOfStyle(static_cast<int>(
+        m_control.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(pos))));
+}

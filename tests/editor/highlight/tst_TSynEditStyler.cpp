@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TShownEditor.h"
+#include "core/highlight/TJexHighlighter.h"
+#include "editor/highlight/TSynEditStyler.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <QTest>
+
+namespace {
+// A small language: "{ ... }" comments that span lines, the keywords "begin" and "end",
+// numbers, other words. The state is 1 inside a comment.
+class TToyHighlighter : public TJexHighlighter
+{
+public:
+    enum
+    {
+        Space,
+        Identifier,
+        Comment,
+        Keyword,
+        Number
+    };
+    TToyHighlighter() : TJexHighlighter(QStringLiteral("Toy"), QStringLiteral("ToySyn1"), {})
+    {
+        AddAttribute(QStringLiteral("Space"));
+        AddAttribute(QStringLiteral("Identifier"));
+        AddAttribute(QStringLiteral("Comment"), clGreen, TSynHighlighterAttribute::fsItalic);
+        AddAttribute(QStringLiteral("Reserved Word"), clNone, TSynHighlighterAttribute::fsBold);
+        AddAttribute(QStringLiteral("Number"), clBlue);
+    }
+
+    TJexLineState TokenizeLine(const char* text, int length, TJexLineState state,
+                               TJexTokenList& tokens) const override
+    {
+        tokens.clear();
+        int i = 0;
+        const auto push = [&tokens](int start, int end, int attr) {
+            if (end > start)
+                tokens.push_back(TJexToken{start, end - start, attr});
+        };
+        while (i < length) {
+            const int start = i;
+            if (state == 1 || text[i] == '{') {
+                while (i < length && text[i] != '}')
+                    ++i;
+                state = i < length ? 0 : 1;
+                if (i < length)
+                    ++i;
+                push(start, i, Comment);
+            } else if (text[i] == ' ') {
+                while (i < length && text[i] == ' ')
+                    ++i;
+                push(start, i, Space);
+            } else if (text[i] >= '0' && text[i] <= '9') {
+                while (i < length && text[i] >= '0' && text[i] <= '9')
+                    ++i;
+                push(start, i, Number);
+            } else {
+                while (i < length && text[i] != ' ' && text[i] != '{')
+                    ++i;
+                const QByteArray word(text + start, i - start);
+                push(start, i, word == "begin" || word == "end" ? Keyword : Identifier);
+            }
+        }
+        return state;
+    }
+};
+
+// The styles the whole text must have: tokenized line by line from the start.
+QByteArray ExpectedStyles(const TJexHighlighter& h, const QByteArray& text)
+{
+    QByteArray styles(text.size(), 0);
+    TJexTokenList tokens;
+    TJexLineState state = 0;
+    qsizetype lineStart = 0;
+    while (lineStart <= text.size()) {
+        qsizetype lineEnd = text.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        state =
+            h.TokenizeLine(text.constData() + lineStart, int(lineEnd - lineStart), state, tokens);
+        for (const TJexToken& t : tokens)
+            for (int k = 0; k < t.Length; ++k)
+                styles[lineStart + t.Start + k] = char(TSynEditStyler::StyleOf(t.Attribute));
+        lineStart = lineEnd + 1;
+    }
+    return styles;
+}
+
+QByteArray ActualStyles(TSynEdit& editor)
+{
+    using Sci = QsciScintillaBase;
+    const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
+    editor.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+    QByteArray styles(length, 0);
+    for (long p = 0; p < length; ++p)
+        styles[p] = char(editor.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(p)));
+    return styles;
+}
+
+QByteArray SampleText(int lines)
+{
+    QByteArray text;
+    for (int i = 0; i < lines; ++i) {
+        text += "begin x" + QByteArray::number(i) + " 42 {note " + QByteArray::number(i) + "} end";
+        if (i + 1 < lines)
+            text += '\n';
+    }
+    return text;
+}
+} // namespace
+
+class tst_TSynEditStyler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stylesFollowTokens();
+    void editsRestyleExactly_data();
+    void editsRestyleExactly();
+    void onlyWhatIsShownIsStyled();
+    void attributesAndOptions();
+};
+
+void tst_TSynEditStyler::stylesFollowTokens()
+{
+    TToyHighlighter toy;
+    auto editor = ShownEditor("begin 12 {a\nb} end x");
+    QVERIFY(editor);
+    editor->SetHighlighter(&toy);
+    QCOMPARE(editor->AttributeAt({1, 1}), int(TToyHighlighter::Keyword));
+    QCOMPARE(editor->AttributeAt({7, 1}), int(TToyHighlighter::Number));
+    QCOMPARE(editor->AttributeAt({10, 1}), int(TToyHighlighter::Comment));
+    QCOMPARE(editor->AttributeAt({1, 2}), int(TToyHighlighter::Comment)); // carried state
+    QCOMPARE(editor->AttributeAt({4, 2}), int(TToyHighlighter::Keyword));
+    QCOMPARE(editor->AttributeAt({20, 2}), -1); // beyond the line's end
+    QCOMPARE(ActualStyles(*editor), ExpectedStyles(toy, editor->TextUtf8()));
+    editor->SetHighlighter(nullptr);
+    QCOMPARE(editor->AttributeAt({1, 1}), -1);
+}
+
+void tst_TSynEditStyler::editsRestyleExactly_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("deleted"); // characters deleted after the typed text
+    QTest::newRow("a word: same end state") << 10 << 3 << "zz" << 0;
+    QTest::newRow("open a comment far up") << 3 << 1 << "{" << 0;
+    QTest::newRow("close a comment early") << 5 << 16 << "}" << 0;
+    QTest::newRow("paste lines") << 7 << 1 << "a {b\nc\nd} e\n" << 0;
+    QTest::newRow("delete a comment's end") << 20 << 1 << "" << 0;
+    QTest::newRow("delete across lines") << 30 << 5 << "" << 60;
+}
+
+void tst_TSynEditStyler::editsRestyleExactly()
+{
+    // Whatever an edit does, the styles afterwards equal those of the whole text styled from
+    // the start, also where restyling stopped early because a line ended as before.
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(int, deleted);
+    TToyHighlighter toy;
+    auto editor = ShownEditor(SampleText(200));
+    QVERIFY(editor);
+    editor->SetHighlighter(&toy);
+    QCOMPARE(ActualStyles(*editor), ExpectedStyles(toy, editor->TextUtf8()));
+
+    editor->SetCaretXY({column, line});
+    if (deleted > 0) {
+        const long from = editor->PositionOf({column, line});
+        editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(from),
+                              long(deleted));
+    } else if (typed.isEmpty()) {
+        // The "}" of the line goes.
+        const long lineStart = editor->PositionOf({1, line});
+        const long brace = editor->TextUtf8().indexOf('}', lineStart);
+        editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(brace),
+                              1L);
+    } else {
+        editor->SetSelText(typed);
+    }
+    QCOMPARE(ActualStyles(*editor), ExpectedStyles(toy, editor->TextUtf8()));
+    // And undone again.
+    editor->SendScintilla(QsciScintillaBase::SCI_UNDO);
+    QCOMPARE(ActualStyles(*editor), ExpectedStyles(toy, editor->TextUtf8()));
+}
+
+void tst_TSynEditStyler::onlyWhatIsShownIsStyled()
+{
+    TToyHighlighter toy;
+    auto editor = ShownEditor(SampleText(50000));
+    QVERIFY(editor);
+    editor->SetHighlighter(&toy);
+    editor->repaint();
+    const long styled = editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    QVERIFY2(styled > 0 && styled < 20000, qPrintable(QString::number(styled)));
+    // The last line asks for everything before it, with the carried state.
+    QCOMPARE(editor->AttributeAt({1, 50000}), int(TToyHighlighter::Keyword));
+}
+
+void tst_TSynEditStyler::attributesAndOptions()
+{
+    using Sci = QsciScintillaBase;
+    TToyHighlighter toy;
+    auto editor = ShownEditor("begin {c}");
+    QVERIFY(editor);
+    editor->SetHighlighter(&toy);
+    const unsigned long comment = TSynEditStyler::StyleOf(TToyHighlighter::Comment);
+    const unsigned long keyword = TSynEditStyler::StyleOf(TToyHighlighter::Keyword);
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, comment), long(clGreen));
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETITALIC, comment), 1L);
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETBOLD, keyword), 1L);
+    // Applying the editor options again keeps the highlighter's styles.
+    editor->SetEditorOptions(editor->EditorOptions());
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, comment), long(clGreen));
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETBOLD, keyword), 1L);
+    // A colour the user changed shows when the styles are applied again.
+    toy.Attribute(TToyHighlighter::Comment).Foreground = clRed;
+    editor->ApplyHighlighterStyles();
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, comment), long(clRed));
+    for (int attribute = 0; attribute < 60; ++attribute)
+        QCOMPARE(TSynEditStyler::AttributeOfStyle(TSynEditStyler::StyleOf(attribute)), attribute);
+}
+
+QTEST_MAIN(tst_TSynEditStyler)
+#include "tst_TSynEditStyler.moc"
