@@ -68,6 +68,7 @@ private slots:
     void findSectionStartCompactsOnlyItsSection();
     void compactionIsIdempotent();
     void eraseAndRewriteKeepsWrittenOrder();
+    void missingHeaderIndexTouchesNothing();
     void load_data();
     void load();
     void loadCompactSaveRoundTrip();
@@ -114,6 +115,9 @@ void TestIniStrings::readString_data()
     QTest::newRow("empty key reads the first non-empty line") << Lines("[A]||first=1|k=2") << "A"
                                                               << ""
                                                               << "1";
+    QTest::newRow("blank line is not skipped: empty key stops at it")
+        << Lines("[A]||  |first=1") << "A"
+        << "" << def;
     QTest::newRow("empty and blank lines do not end the body") << Lines("[A]||   |k=v") << "A"
                                                                << "k"
                                                                << "v";
@@ -378,6 +382,18 @@ void TestIniStrings::eraseAndRewriteKeepsWrittenOrder()
     ini.WriteString(QStringLiteral("KeyReplace"), QStringLiteral("a"), QStringLiteral("1"));
     ini.WriteString(QStringLiteral("KeyReplace"), QStringLiteral("m"), QStringLiteral("13"));
     QCOMPARE(ini, Lines("[KeyReplace]|z=26|a=1|m=13||[Spell]|Check=1"));
+}
+
+void TestIniStrings::missingHeaderIndexTouchesNothing()
+{
+    // -1, the answer for a missing section, must not be taken as "before the first line": the
+    // lines above the first header would be compacted and read as a section.
+    TIniStrings ini = Document(Lines("top=1||[A]|a=1"));
+    ini.RemoveEmptySectionLines(-1);
+    QCOMPARE(ini, Lines("top=1||[A]|a=1"));
+    QStringList keys = Lines("stale");
+    ini.ReadSectionKeysOrValues(TIniStrings::TKeysOrValues::Keys, keys, -1);
+    QCOMPARE(keys, QStringList());
 }
 
 void TestIniStrings::load_data()
