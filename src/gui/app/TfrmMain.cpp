@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/TfrmMain.h"
 
+#include "core/highlight/TJexHighlighter.h"
 #include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uActionNames.h"
+#include "core/languages/uHighlighterConfig.h"
+#include "core/languages/uHighlighters.h"
 #include "core/settings/TIniFile.h"
 #include "core/settings/uJexSettings.h"
 #include "core/shell/uJexShell.h"
@@ -17,6 +20,7 @@
 #include "gui/app/TfrmAbout.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/errors/TExceptionDialog.h"
+#include "gui/languages/TLanguageCommands.h"
 #include "gui/layout/TWindowBar.h"
 #include "gui/settings/TFormPlacement.h"
 #include "gui/settings/THistoryMenu.h"
@@ -55,9 +59,10 @@ public:
 };
 
 // The top menus in menu-bar order.
-const char* const kTopMenus[] = {"&Datei", "B&earbeiten", "&Fenster", "&Hilfe"};
+const char* const kTopMenus[] = {"&Datei", "B&earbeiten", "&Ansicht", "&Fenster", "&Hilfe"};
 const QString kHistoryMenu = QStringLiteral("&Datei/&History");
 const QString kWindowMenu = QStringLiteral("&Fenster");
+const QString kHighlighterMenu = QStringLiteral("&Ansicht/Syntax-Highlighter");
 } // namespace
 
 TfrmMain::TfrmMain(const QString& settingsFile, QWidget* parent)
@@ -93,6 +98,12 @@ void TfrmMain::FormCreate()
     setCentralWidget(m_mdiArea);
     setAcceptDrops(true);
 
+    m_highlighters = CreateHighlighters();
+    QList<TJexHighlighter*> highlighters;
+    for (const auto& h : m_highlighters)
+        highlighters << h.get();
+    m_catalogue = BuildCatalogue(highlighters);
+
     CreateMenus();
     m_fileCommands = std::make_unique<TFileCommands>(*this);
     m_editCommands = std::make_unique<TEditCommands>(*this);
@@ -100,6 +111,9 @@ void TfrmMain::FormCreate()
     m_helpCommands = std::make_unique<THelpCommands>(*this);
     AddCommands(m_fileCommands->Commands());
     AddCommands(m_editCommands->Commands());
+    m_languageCommands = std::make_unique<TLanguageCommands>(*this, m_catalogue);
+    AddCommands(m_languageCommands->Commands());
+    m_languageCommands->CreateMenuItems(m_menus.value(kHighlighterMenu));
     AddCommands(m_windowCommands->Commands());
     AddCommands(m_helpCommands->Commands());
     m_windowListSeparator = WindowMenu()->addSeparator();
@@ -288,6 +302,8 @@ void TfrmMain::UpdateCommandStates()
     const TFrmEditor* editor = ActiveEditor();
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
         it.key()->setEnabled(CommandEnabledFor(it->Enabling, editor));
+    if (m_languageCommands)
+        m_languageCommands->UpdateStates(editor);
     // A submenu is usable while one of its items is.
     for (QMenu* menu : m_subMenus) {
         bool any = false;
@@ -430,6 +446,7 @@ TFrmEditor* TfrmMain::CreateMDIChild(const QString& fileName, bool isNew)
     m_mdiArea->setActiveSubWindow(window);
 
     if (isNew) {
+        SetActiveHighlighter(nullptr);
         const int format = m_appOptions.EditorOptions.FileFormat;
         editor->SynEditor->SetFileFormat(
             static_cast<TSynEditFileFormat>(format >= 0 && format <= 2 ? format : 0));
@@ -531,7 +548,32 @@ void TfrmMain::AddToFileHistory(const QString& fileName)
 
 QString TfrmMain::FileDialogFilter() const
 {
-    return QStringLiteral("Alle Dateien (*);;Textdateien (*.txt)");
+    return QtFileDialogFilter(QStringLiteral("Alle Dateien|*|Textdateien|*.txt|") +
+                              GetHighlightersFilter(m_catalogue));
+}
+
+const TJexHighlighter* TfrmMain::HighlighterFromFileExt(const QString& extension) const
+{
+    return GetHighlighterFromFileExt(m_catalogue, extension);
+}
+
+const TJexHighlighter* TfrmMain::HighlighterByComponent(const QString& name) const
+{
+    for (const TJexCatalogueEntry& entry : m_catalogue)
+        if (entry.Highlighter->ComponentName() == name)
+            return entry.Highlighter;
+    return nullptr;
+}
+
+void TfrmMain::SetActiveHighlighter(const TJexHighlighter* highlighter)
+{
+    m_languageCommands->SetActiveHighlighter(highlighter);
+    // The language's templates, key replacements and spell-check data hook in here.
+}
+
+QString TfrmMain::DefaultsFileName() const
+{
+    return QFileInfo(m_settingsFile).absolutePath() + QStringLiteral("/defaults.ini");
 }
 
 void TfrmMain::ProcessUserCommand(TSynCommandEvent& event)
@@ -712,6 +754,13 @@ void TfrmMain::RestoreHandler()
     TFormPlacement::Restore(*this, ini, m_appOptions.StorageOptions);
     LoadFolderSettings(ini, m_appOptions, GetDefaultShell());
     m_fileHistory.HistoryList().LoadFromIni(ini, m_fileHistory.IniSection());
+    // The built-in state first, so that a language can be reset to it; then the user's.
+    QString error;
+    if (!SaveHighlighterConfigFile(DefaultsFileName(), m_catalogue, error))
+        JexMessageDlg(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden:\r\n%2")
+                          .arg(DefaultsFileName(), error),
+                      mtWarning, mbOK);
+    LoadAllHighlighterConfigs(ini, m_catalogue);
 }
 
 void TfrmMain::FormShow()
@@ -731,6 +780,7 @@ void TfrmMain::SaveHandler()
     TFormPlacement::Save(*this, ini);
     m_fileHistory.HistoryList().SaveToIni(ini, m_fileHistory.IniSection());
     SaveFolderSettings(ini, m_appOptions);
+    SaveHighlighterConfig(ini, m_catalogue);
     if (!ini.UpdateFile())
         JexMessageDlg(
             QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden:\r\n%2")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/languages/uHighlighterProcs.h"
 #include "core/search/TJexSearchSettings.h"
 #include "core/settings/TJexAppOptions.h"
 #include "core/settings/TJexHistoryList.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QActionGroup;
 class QLabel;
@@ -26,6 +28,8 @@ class QMdiSubWindow;
 class QTimer;
 class TEditCommands;
 class TFileCommands;
+class TJexHighlighter;
+class TLanguageCommands;
 class TFrmEditor;
 class THelpCommands;
 class THistoryMenu;
@@ -67,6 +71,12 @@ public:
     TJexSearchSettings& SearchSettings() { return m_search; }
     TFileCommands& FileCommands() { return *m_fileCommands; }
     TWindowCommands& WindowCommands() { return *m_windowCommands; }
+    TLanguageCommands& LanguageCommands() { return *m_languageCommands; }
+    // The highlighters in catalogue order with their display names.
+    const TJexCatalogue& Catalogue() const { return m_catalogue; }
+    // The built-in colours and filters, written at every start: the application folder's
+    // "defaults.ini".
+    QString DefaultsFileName() const;
 
     // ---- documents -----------------------------------------------------------------------
 
@@ -133,6 +143,9 @@ public:
     QWidget* HostWindow() override { return this; }
     TJexHistoryList& JexFileHistory() override { return m_fileHistory; }
     void CloseMainWindow() override { close(); }
+    const TJexHighlighter* HighlighterFromFileExt(const QString& extension) const override;
+    const TJexHighlighter* HighlighterByComponent(const QString& name) const override;
+    void SetActiveHighlighter(const TJexHighlighter* highlighter) override;
 
 signals:
     // After the first show has opened the start documents.
@@ -179,6 +192,9 @@ private:
     std::unique_ptr<TEditCommands> m_editCommands;
     std::unique_ptr<TWindowCommands> m_windowCommands;
     std::unique_ptr<THelpCommands> m_helpCommands;
+    std::unique_ptr<TLanguageCommands> m_languageCommands;
+    std::vector<std::unique_ptr<TJexHighlighter>> m_highlighters;
+    TJexCatalogue m_catalogue;
 
     QList<QAction*> m_actions;
     QHash<QAction*, TJexCommand> m_rows;

@@ -9,6 +9,7 @@
 
 class QAction;
 class TFrmEditor;
+class TJexHighlighter;
 struct TSynCommandEvent;
 
 // What a document window needs from the window that holds it. The main window implements it;
@@ -39,4 +40,10 @@ public:
     virtual void DocumentStateChanged(TFrmEditor* editor) = 0;
     // Tells the observers of commands that the named command ran (see TfrmMain).
     virtual void ReportCommand(const char* name, const QVariant& data = QVariant()) = 0;
+    // The catalogue's highlighter for an extension with its dot (".pas"), or null.
+    virtual const TJexHighlighter* HighlighterFromFileExt(const QString& extension) const = 0;
+    // The catalogue's highlighter with the component name ("SynHTMLSyn1"), or null.
+    virtual const TJexHighlighter* HighlighterByComponent(const QString& name) const = 0;
+    // Shows the active document's highlighter in the menu and loads its language's data.
+    virtual void SetActiveHighlighter(const TJexHighlighter* highlighter) = 0;
 };

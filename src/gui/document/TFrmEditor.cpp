@@ -2,7 +2,9 @@
 #include "gui/document/TFrmEditor.h"
 
 #include "core/errors/TSimpleExceptionLog.h"
+#include "core/highlight/TJexHighlighter.h"
 #include "core/keys/uActionNames.h"
+#include "core/languages/uHighlighterProcs.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/document/IEditorHost.h"
@@ -83,6 +85,8 @@ bool TFrmEditor::LoadFile(const QString& fileName, bool readOnly)
     TWaitCursor wait;
     const QString name = AbsoluteFileName(fileName);
     SetFileName(name);
+    if (m_host && m_host->AppOptions().EditorOptions.AutoAssignHighlighter)
+        SetHighlighterForFileName(name);
     QString error;
     if (!SynEditor->LoadFromFile(name, error)) {
         JexMessageDlg(
@@ -101,6 +105,7 @@ bool TFrmEditor::LoadFile(const QString& fileName, bool readOnly)
 bool TFrmEditor::SaveFile(const QString& fileName)
 {
     const QString name = AbsoluteFileName(fileName);
+    const bool wasUnnamed = m_fileName.isEmpty();
     QString error;
     bool fellBackToUtf8 = false;
     if (!SynEditor->SaveToFile(name, error, &fellBackToUtf8)) {
@@ -108,6 +113,9 @@ bool TFrmEditor::SaveFile(const QString& fileName)
                       mtError, mbOK);
         return false;
     }
+    if (m_host && m_host->AppOptions().EditorOptions.AssignHighlighterAfterSave && wasUnnamed &&
+        !name.isEmpty())
+        SetHighlighterForFileName(name);
     SetFileName(name);
     SynEditor->SetModified(false);
     if (m_host)
@@ -167,6 +175,33 @@ void TFrmEditor::SynEditorStatusChange(int changes)
     m_host->DocumentStateChanged(this);
 }
 
+void TFrmEditor::SetHighlighterForFileName(const QString& fileName)
+{
+    if (!m_host)
+        return;
+    const QString suffix = QFileInfo(fileName).suffix();
+    const QString extension = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    // A ".txt" name (exactly so) keeps the document's highlighter.
+    if (extension != QLatin1String(".txt"))
+        SynEditor->SetHighlighter(m_host->HighlighterFromFileExt(extension));
+    const TJexHighlighter* html = m_host->HighlighterByComponent(QStringLiteral("SynHTMLSyn1"));
+    if (html && SynEditor->Highlighter() == html &&
+        m_host->AppOptions().EditorOptions.UseHTMLMultiSyn)
+        SynEditor->SetHighlighter(m_host->HighlighterByComponent(MultiHtmlComponentName()));
+    m_host->SetActiveHighlighter(SynEditor->Highlighter());
+}
+
+QString TFrmEditor::GetHighlighterLanguage() const
+{
+    const TJexHighlighter* h = SynEditor->Highlighter();
+    if (!h)
+        return QString();
+    // Both HTML highlighters share the HTML files.
+    if (h->ComponentName() == MultiHtmlComponentName())
+        return QStringLiteral("HTML");
+    return h->LanguageName();
+}
+
 void TFrmEditor::Activate()
 {
     // A failure here must not stop the switch to another window.
@@ -175,6 +210,7 @@ void TFrmEditor::Activate()
             return;
         m_host->SetStatusPanel(4, m_fileName);
         SynEditorStatusChange(scAll);
+        m_host->SetActiveHighlighter(SynEditor->Highlighter());
         m_host->SetActiveFileFormat();
     } catch (const std::exception& e) {
         LogActivationError(QString::fromUtf8(e.what()));

@@ -52,6 +52,14 @@ public:
     // Replaces the selection (or inserts at the caret) as one undoable step.
     void InsertTextIntoSynEditor(const QString& text);
 
+    // Gives the document the catalogue's highlighter for the file name's extension (a ".txt"
+    // name keeps the current one; HTML becomes the extended HTML highlighter when the options
+    // say so) and shows it in the host's menu.
+    void SetHighlighterForFileName(const QString& fileName);
+    // The language under which the document's own files are looked up: "" without a
+    // highlighter, "HTML" for the extended HTML highlighter, else the highlighter's language.
+    QString GetHighlighterLanguage() const;
+
     // Called by the host when this document becomes active or loses activation.
     void Activate();
     void Deactivate();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/uTestFiles.h"
+#include "core/highlight/TJexHighlighter.h"
 #include "core/keys/uActionNames.h"
 #include "core/settings/TIniFile.h"
 #include "editor/document/TSynEdit.h"
@@ -79,6 +80,9 @@ private slots:
     void documentWindow_designSize_data();
     void documentWindow_designSize();
     void splash_stepsAsideForStartMessages();
+    void highlighter_chosenByNameAndMenu_data();
+    void highlighter_chosenByNameAndMenu();
+    void highlighter_colorsStoredAndDefaultsWritten();
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
@@ -538,8 +542,13 @@ void tst_TfrmMain::open_severalFilesInDialogOrder()
     auto main = Start();
     m_prompts.OpenFileAnswers << files;
     main->RunCommand(actFileOpen);
-    QCOMPARE(m_prompts.Asked().first().Value,
-             QStringLiteral("Alle Dateien (*);;Textdateien (*.txt)"));
+    // All files, text files, then the highlighters' filters in catalogue order.
+    const QString filter = m_prompts.Asked().first().Value;
+    QVERIFY2(filter.startsWith(QStringLiteral(
+                 "Alle Dateien (*);;Textdateien (*.txt);;68HC11 Assembler files (*.HC11 *.ASM "
+                 "*.ASC);;")),
+             qPrintable(filter));
+    QVERIFY(filter.contains(QStringLiteral(";;C++ files (*.cpp *.h *.hpp);;")));
     QStringList created;
     for (QMdiSubWindow* window : main->MdiArea()->subWindowList(QMdiArea::CreationOrder))
         created << window->windowTitle();
@@ -781,6 +790,89 @@ void tst_TfrmMain::splash_stepsAsideForStartMessages()
     QVERIFY(splash.SteppedAside());
     splash.ShowNextStep(100);
     QVERIFY(!splash.isVisible());
+}
+
+void tst_TfrmMain::highlighter_chosenByNameAndMenu_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("multiHtml");
+    QTest::addColumn<QString>("checked"); // the checked item of the highlighter menu
+    QTest::newRow("main.h") << "main.h" << true << "C++";
+    QTest::newRow("main.c: none") << "main.c" << true << "&Kein Syntax-Highlighting";
+    QTest::newRow("REPORT.INC") << "REPORT.INC" << true << "ADSP21xx";
+    QTest::newRow("setup.ini") << "setup.ini" << true << "AutoIt Script";
+    QTest::newRow("index.html, extended") << "index.html" << true << "Erweiterter HTML-Highlighter";
+    QTest::newRow("index.html, plain") << "index.html" << false << "HTML";
+    QTest::newRow("notes.txt keeps none") << "notes.txt" << true << "&Kein Syntax-Highlighting";
+    QTest::newRow("NOTES.TXT") << "NOTES.TXT" << true << "Galaxy";
+}
+
+void tst_TfrmMain::highlighter_chosenByNameAndMenu()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, multiHtml);
+    QFETCH(QString, checked);
+    WriteSettings(
+        {{"Editor", "StartWithEditor", "0"}, {"Editor", "UseHTMLMultiSyn", multiHtml ? "1" : "0"}});
+    const QString name = Path(file);
+    QVERIFY(WriteAll(name, "text\n"));
+    auto main = Start({name});
+    QMenu* menu = main->Menu(QStringLiteral("&Ansicht/Syntax-Highlighter"));
+    QVERIFY(menu);
+    QStringList checkedItems;
+    for (QAction* item : menu->actions())
+        if (item->isChecked())
+            checkedItems << item->text();
+    QCOMPARE(checkedItems, QStringList{checked});
+    QVERIFY(menu->menuAction()->isEnabled());
+
+    // The menu gives the document another highlighter; "no highlighting" takes it away.
+    QAction* python = menu->findChild<QAction*>(QStringLiteral("miSynHighl35"));
+    QVERIFY(python);
+    QCOMPARE(python->text(), QStringLiteral("Python"));
+    python->trigger();
+    QCOMPARE(main->GetSynEditor()->Highlighter()->LanguageName(), QStringLiteral("Python"));
+    QCOMPARE(main->ActiveEditor()->GetHighlighterLanguage(), QStringLiteral("Python"));
+    QVERIFY(python->isChecked());
+    QVERIFY(main->RunCommand(actNoSyntaxHighlighting));
+    QVERIFY(!main->GetSynEditor()->Highlighter());
+    QVERIFY(!python->isChecked());
+    QVERIFY(main->FindAction(actNoSyntaxHighlighting)->isChecked());
+
+    // Without a document the menu is not usable.
+    main->RunCommand(actFileClose);
+    QTRY_COMPARE(main->Documents().size(), 0);
+    QVERIFY(!menu->menuAction()->isEnabled());
+}
+
+void tst_TfrmMain::highlighter_colorsStoredAndDefaultsWritten()
+{
+    NoStartDocument();
+    {
+        auto main = Start();
+        // defaults.ini holds the built-in state, written at the start.
+        const TIniFile defaults(main->DefaultsFileName());
+        QCOMPARE(defaults.ReadString(QStringLiteral("SynCppSyn1"), QStringLiteral("Filter"), {}),
+                 QStringLiteral("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp"));
+        QCOMPARE(defaults.ReadString(QStringLiteral("SynHaskellSyn1"), QStringLiteral("Filter"),
+                                     QStringLiteral("?")),
+                 QString());
+        // A colour and filter changed in a run are written at exit ...
+        TJexHighlighter* cpp = main->Catalogue()[7].Highlighter;
+        QCOMPARE(cpp->LanguageName(), QStringLiteral("C++"));
+        cpp->Attribute(0).Foreground = clRed;
+        cpp->SetDefaultFilter(QStringLiteral("C files (*.c)|*.c"));
+        QVERIFY(main->close());
+    }
+    // ... and come back at the next start; the extension now selects C++.
+    const QString c = Path(QStringLiteral("main.c"));
+    QVERIFY(WriteAll(c, "int main;\n"));
+    auto main = Start({c});
+    QCOMPARE(main->Catalogue()[7].Highlighter->Attributes().at(0).Foreground, clRed);
+    QCOMPARE(main->GetSynEditor()->Highlighter()->LanguageName(), QStringLiteral("C++"));
+    const TIniFile defaults(main->DefaultsFileName());
+    QCOMPARE(defaults.ReadString(QStringLiteral("SynCppSyn1"), QStringLiteral("Filter"), {}),
+             QStringLiteral("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp"));
 }
 
 int main(int argc, char** argv)

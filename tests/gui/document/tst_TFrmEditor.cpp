@@ -59,6 +59,9 @@ public:
         for (int i = 0; i < Actions.size(); ++i)
             Actions[i]->setEnabled(CommandEnabledFor(Rules[i], editor));
     }
+    const TJexHighlighter* HighlighterFromFileExt(const QString&) const override { return nullptr; }
+    const TJexHighlighter* HighlighterByComponent(const QString&) const override { return nullptr; }
+    void SetActiveHighlighter(const TJexHighlighter*) override { ++HighlighterShown; }
     void ReportCommand(const char* name, const QVariant& data) override
     {
         Reported << QString::fromLatin1(name) + (data.isValid() ? "=" + data.toString() : "");
@@ -69,6 +72,7 @@ public:
     QList<TCommandEnabling> Rules;
     QList<const TFrmEditor*> Inactive;
     QStringList Reported;
+    int HighlighterShown = 0;
     TJexAppOptions Options;
     QStringList History;
     QStringList Dropped;
