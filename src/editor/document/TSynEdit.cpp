@@ -2,6 +2,7 @@
 #include "editor/document/TSynEdit.h"
 
 #include "core/document/uTextFile.h"
+#include "core/highlight/TJexHighlighter.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/keys/uShortCuts.h"
 #include "editor/keys/TSynEditCommandState.h"
@@ -622,6 +623,8 @@ void TSynEdit::OnUpdateUI(int updated)
 {
     if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_CONTENT))
         UpdateMarginText();
+    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+        UpdateBracketMatch();
     UpdateStatus();
 }
 
@@ -675,11 +678,13 @@ void TSynEdit::SetHighlighter(const TJexHighlighter* highlighter)
         return;
     m_styler.SetHighlighter(highlighter);
     ApplyHighlighterStyles();
+    UpdateBracketMatch();
 }
 
 void TSynEdit::ApplyHighlighterStyles()
 {
     m_styler.ApplyStyles(m_options.Font.Color, m_options.Color);
+    ApplyBracketStyles();
 }
 
 int TSynEdit::AttributeAt(const TBufferCoord& pos)
@@ -765,18 +770,108 @@ TBufferCoord TSynEdit::FindMatchingBracket(const TBufferCoord& pos,
     const bool opening = index % 2 == 0;
     const char partner = brackets[opening ? index + 1 : index - 1];
     const long length = SendScintilla(SCI_GETLENGTH);
-    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    // Only the window searched is made contiguous: asking for the whole text would move
+    // Scintilla's gap across everything behind an edit.
+    const long from = opening ? start + 1 : qMax(0L, start - MaxBracketDistance);
+    const long to = opening ? qMin(length, start + 1 + MaxBracketDistance) : start;
+    if (to <= from)
+        return TBufferCoord{0, 0};
+    const auto* window = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+    const char* text = window - from;
+    const bool tokens = !skip && m_styler.Highlighter();
     int depth = 1;
     // Brackets are ASCII, so a byte scan never meets them inside a multi-byte character.
-    for (long p = opening ? start + 1 : start - 1; p >= 0 && p < length; p += opening ? 1 : -1) {
+    for (long p = opening ? from : to - 1; p >= from && p < to; p += opening ? 1 : -1) {
         const char c = text[p];
         if (c != ch && c != partner)
             continue;
-        if (skip && skip(p))
+        if (skip ? skip(p) : tokens && InStringOrComment(p))
             continue;
         depth += c == ch ? 1 : -1;
         if (depth == 0)
             return CoordOf(p);
     }
     return TBufferCoord{0, 0};
+}
+
+bool TSynEdit::InStringOrComment(long position) const
+{
+    const TJexHighlighter* h = m_styler.Highlighter();
+    if (!h)
+        return false;
+    const int attribute = const_cast<TSynEditStyler&>(m_styler).AttributeAt(position);
+    const auto& defaults = h->DefaultAttributes();
+    return attribute >= 0 && (attribute == defaults.String || attribute == defaults.Comment);
+}
+
+void TSynEdit::SetBracketMatching(bool enabled, TColor foreground, TColor background)
+{
+    m_bracketMatching = enabled;
+    m_bracketForeground = foreground;
+    m_bracketBackground = background;
+    ApplyBracketStyles();
+    m_bracketAt = m_bracketPartner = -2; // shown anew
+    UpdateBracketMatch();
+}
+
+QPair<TBufferCoord, TBufferCoord> TSynEdit::BracketHighlight() const
+{
+    const auto coord = [this](long p) { return p >= 0 ? CoordOf(p) : TBufferCoord{0, 0}; };
+    return {coord(m_bracketAt), coord(m_bracketPartner)};
+}
+
+void TSynEdit::ApplyBracketStyles()
+{
+    const QPalette pal = palette();
+    for (const int style : {int(STYLE_BRACELIGHT), int(STYLE_BRACEBAD)}) {
+        const QColor fore = ColorToQColor(m_bracketForeground, pal);
+        const QColor back = ColorToQColor(m_bracketBackground, pal);
+        if (fore.isValid())
+            SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style),
+                          long(fore.red() | (fore.green() << 8) | (fore.blue() << 16)));
+        if (back.isValid())
+            SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style),
+                          long(back.red() | (back.green() << 8) | (back.blue() << 16)));
+    }
+}
+
+void TSynEdit::UpdateBracketMatch()
+{
+    long at = -1;
+    long partner = -1;
+    const TJexHighlighter* h = m_styler.Highlighter();
+    if (m_bracketMatching && h && !SelAvail()) {
+        const TBufferCoord caret = CaretXY();
+        // The bracket under the caret wins over the one left of it; beyond the line's end
+        // there is none.
+        if (caret.Char <= LineText(caret.Line).size() + 1) {
+            for (const int column : {caret.Char, caret.Char - 1}) {
+                if (column < 1)
+                    break;
+                bool beyond = false;
+                const long p = PositionOf(TBufferCoord{column, caret.Line}, &beyond);
+                if (beyond)
+                    continue;
+                const char c = static_cast<char>(SendScintilla(SCI_GETCHARAT, p));
+                if (!c || !std::strchr("(){}[]", c))
+                    continue;
+                if (m_styler.AttributeAt(p) != h->DefaultAttributes().Symbol)
+                    continue;
+                at = p;
+                const TBufferCoord match = FindMatchingBracket(TBufferCoord{column, caret.Line});
+                if (match.Line > 0)
+                    partner = PositionOf(match);
+                break;
+            }
+        }
+    }
+    if (at == m_bracketAt && partner == m_bracketPartner)
+        return;
+    m_bracketAt = at;
+    m_bracketPartner = partner;
+    if (at >= 0 && partner < 0)
+        SendScintilla(SCI_BRACEBADLIGHT, static_cast<unsigned long>(at));
+    else
+        SendScintilla(SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(at), partner);
 }

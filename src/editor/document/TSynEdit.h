@@ -158,11 +158,20 @@ public:
     bool GetBookMark(int n, TBufferCoord& pos) const override;
     void GotoBookMark(int n) override;
 
-    // The token-free part of the matching-bracket search: the partner of the bracket
-    // ( ) [ ] { } < > at `pos`, or {0, 0}. `skip` (may be empty) tells positions to ignore,
-    // such as strings and comments.
+    // The partner of the bracket ( ) [ ] { } < > at `pos`, or {0, 0}. `skip` tells positions
+    // to ignore; when it is empty and a highlighter styles the text, brackets in string and
+    // comment tokens are ignored. The search looks at most MaxBracketDistance bytes away, so
+    // that a huge file never stalls it.
     TBufferCoord FindMatchingBracket(const TBufferCoord& pos,
                                      const std::function<bool(long)>& skip = {}) const override;
+    static constexpr long MaxBracketDistance = 8L << 20;
+
+    // Paints the bracket at or left of the caret and its partner in the colours given, while
+    // a highlighter styles the text; only brackets of the highlighter's symbol tokens count,
+    // never angle brackets.
+    void SetBracketMatching(bool enabled, TColor foreground, TColor background);
+    // The bracket painted and its partner ({0, 0} for none).
+    QPair<TBufferCoord, TBufferCoord> BracketHighlight() const;
 
 signals:
     void ProcessCommand(TSynCommandEvent& event);
@@ -200,10 +209,20 @@ private:
     void UpdateCaretStyle();
     void UpdateActiveLine();
     void UpdateMarginText();
+    void UpdateBracketMatch();
+    void ApplyBracketStyles();
+    // True for a position in a string or comment token of the highlighter.
+    bool InStringOrComment(long position) const;
 
     TSynEditCommandState m_commandState;
     TSynEditBookmarks m_bookmarks{*this};
     TSynEditStyler m_styler{*this};
+    bool m_bracketMatching = false;
+    TColor m_bracketForeground = clRed;
+    TColor m_bracketBackground = clYellow;
+    // The bracket shown and its partner (-1: none).
+    long m_bracketAt = -1;
+    long m_bracketPartner = -1;
     TSynEditOptionsHook* m_optionsHook = nullptr;
     TSynEditorOptionsContainer m_options;
     TJexTextFormat m_textFormat;

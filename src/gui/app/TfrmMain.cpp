@@ -415,6 +415,9 @@ TFrmEditor* TfrmMain::CreateMDIChild(const QString& fileName, bool isNew)
     editor->setWindowTitle(name);
     editor->SynEditor->SetEditorOptions(m_editorOptions);
     editor->SynEditor->SetActiveLineColor(m_appOptions.EditorOptions.ActiveLineColor);
+    editor->SynEditor->SetBracketMatching(m_appOptions.EditorOptions.BracketMatching,
+                                          m_appOptions.EditorOptions.BMForeground,
+                                          m_appOptions.EditorOptions.BMBackground);
     editor->SynEditor->ActionOwnsKey = [this](QKeyCombination key) {
         return ActionForKey(key) != nullptr;
     };
