@@ -201,7 +201,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         return TokenizeKeyValueLine(s, length, tokens);
 
     const TJexRuleSet& r = m_rules;
-    bool directive = state & kDirective;
+    bool directive = (state & kDirective) && r.DirectiveChar;
     TOpen open = static_cast<TOpen>(state & kOpenMask);
     int rule = (state >> kRuleShift) & 7;
     TJexLineState value = state >> kValueShift;
@@ -264,7 +264,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
     };
 
     // Finish what the previous line left open.
-    if (open == opBlockComment) {
+    if (open == opBlockComment && rule < static_cast<int>(r.BlockComments.size())) {
         p = scanBlockComment(0, rule, value ? value : 1);
         Emit(tokens, 0, p, r.CommentAttribute);
     } else if (open == opString && rule < static_cast<int>(r.Strings.size())) {

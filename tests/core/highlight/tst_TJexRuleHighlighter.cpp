@@ -109,6 +109,15 @@ void TestJexRuleHighlighter::invariants()
                      qPrintable(h->LanguageName() + ": " + fault + " in " + text.left(60)));
         }
 
+    // A state this highlighter never returns (another language's, say) still gives tokens
+    // that cover the line.
+    for (const TJexLineState foreign : {0xFFFFFFFFu, 0x1E1u, 0x1E2u, 0x3u}) {
+        TJexTokenList tokens;
+        const QByteArray line = "a (* b";
+        rules.TokenizeLine(line.constData(), static_cast<int>(line.size()), foreign, tokens);
+        QVERIFY(HighlighterInvariants::CheckCoverage(rules, line, tokens).isEmpty());
+    }
+
     // Depth is counted across lines: two openers need two closers.
     TJexTokenList tokens;
     TJexLineState state = rules.TokenizeLine("(* (*", 5, 0, tokens);
