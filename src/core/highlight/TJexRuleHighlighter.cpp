@@ -192,6 +192,18 @@ int TJexRuleHighlighter::RawStringStart(const unsigned char* s, int length, int 
     return p + 1;
 }
 
+int TJexRuleHighlighter::PrefixedString(const unsigned char* s, int length, int start,
+                                        int identifierEnd) const
+{
+    const int n = identifierEnd - start;
+    for (const std::string& prefix : m_rules.StringPrefixes)
+        if (static_cast<int>(prefix.size()) == n && std::memcmp(s + start, prefix.data(), n) == 0)
+            for (int i = 0; i < static_cast<int>(m_rules.Strings.size()); ++i)
+                if (Matches(s, length, identifierEnd, m_rules.Strings[i].Open))
+                    return i;
+    return -1;
+}
+
 TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJexLineState state,
                                                 TJexTokenList& tokens) const
 {
@@ -304,6 +316,14 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                 if (body >= 0) {
                     p = scanRawString(body, key);
                     Emit(tokens, start, p - start, attr(m_stringAttribute));
+                    continue;
+                }
+            }
+            if (!r.StringPrefixes.empty() && p < length && m_opens[s[p]]) {
+                const int string = PrefixedString(s, length, start, p);
+                if (string >= 0) {
+                    p = scanString(p + static_cast<int>(r.Strings[string].Open.size()), string);
+                    Emit(tokens, start, p - start, attr(r.Strings[string].Attribute));
                     continue;
                 }
             }

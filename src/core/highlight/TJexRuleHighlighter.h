@@ -46,6 +46,8 @@ private:
                m_class[c] == ccIdentifierContinue;
     }
     int ScanNumber(const unsigned char* s, int length, int p) const;
+    // The string rule that an identifier in [start, identifierEnd) prefixes, or -1.
+    int PrefixedString(const unsigned char* s, int length, int start, int identifierEnd) const;
     int RawStringStart(const unsigned char* s, int length, int start, int identifierEnd,
                        TJexLineState& rawState) const;
 

@@ -37,6 +37,9 @@ struct TJexRuleSet
         int Attribute = -1;
     };
 
+    // Words that, directly before a string's opener, belong to the string (L"", u8'x').
+    std::vector<std::string> StringPrefixes;
+
     enum TNumberForm
     {
         nfDecimal = 1, // 42, 017

@@ -34,6 +34,7 @@ TSynCppSyn::TSynCppSyn()
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/", false}};
     r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
+    r.StringPrefixes = {"L", "u", "U", "u8"};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '\'';

@@ -3,9 +3,9 @@
 
 #include "core/highlight/TJexRuleHighlighter.h"
 
-// C++ up to C++20 (and C, which it contains): the standard's keywords and alternative
-// operator spellings, the contextual final, override, import and module, preprocessor
-// directives continued by '\\', raw strings and digit separators.
+// C++ up to C++20: the standard's keywords and alternative operator spellings, the contextual
+// final, override, import and module, preprocessor directives continued by '\\', encoding
+// prefixes (L, u, U, u8), raw strings and digit separators.
 class TSynCppSyn : public TJexRuleHighlighter
 {
 public:

@@ -67,6 +67,11 @@ void TestSynCppSyn::tokens_data()
     QTest::newRow("escaped quote and char")
         << QByteArray("\"a\\\"b\"+'\\''")
         << QStringList{"String:\"a\\\"b\"", "Symbol:+", "Char:'\\''"} << false;
+    QTest::newRow("encoding prefixes belong to the literal")
+        << QByteArray("L\"a\" u8'b' Lx\"c\"")
+        << QStringList{"String:L\"a\"", "Space: ",       "Char:u8'b'",
+                       "Space: ",       "Identifier:Lx", "String:\"c\""}
+        << false;
     QTest::newRow("unterminated string ends with the line")
         << QByteArray("\"abc") << QStringList{"String:\"abc"} << false;
     QTest::newRow("backslash at the end continues the string")
