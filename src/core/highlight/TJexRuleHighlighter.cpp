@@ -10,7 +10,8 @@ enum TOpen : TJexLineState
     opNone = 0,
     opBlockComment = 1,
     opString = 2,
-    opRawString = 3
+    opRawString = 3,
+    opLineComment = 4
 };
 
 constexpr TJexLineState kOpenMask = 0xF;
@@ -275,7 +276,13 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         return length;
     };
 
+    const bool spliced = r.LineCommentsSpliced && length > 0 && s[length - 1] == '\\';
+
     // Finish what the previous line left open.
+    if (open == opLineComment) {
+        Emit(tokens, 0, length, r.CommentAttribute);
+        return spliced ? Make(opLineComment, 0, 0, false) : 0;
+    }
     if (open == opBlockComment && rule < static_cast<int>(r.BlockComments.size())) {
         p = scanBlockComment(0, rule, value ? value : 1);
         Emit(tokens, 0, p, r.CommentAttribute);
@@ -361,6 +368,8 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                             allowed = IsBlank(s[q]);
                     if (allowed) {
                         Emit(tokens, start, length - start, r.CommentAttribute);
+                        if (spliced)
+                            return Make(opLineComment, 0, 0, false);
                         return directive && s[length - 1] == '\\' ? kDirective : 0;
                     }
                 }

@@ -11,7 +11,8 @@
 // by byte span, tokens of the same attribute merged when adjacent.
 //
 // The line state (32 bits):
-//   bits 0-3   what is open at the line's end: nothing, a block comment, a string, a raw string
+//   bits 0-3   what is open at the line's end: nothing, a block comment, a string, a raw
+//              string, a line comment continued by '\\'
 //   bit 4      the line is part of a directive continued by '\\'
 //   bits 5-7   which block comment or string rule is open
 //   bits 8-31  a block comment's nesting depth; a raw string's delimiter length (bits 8-12)

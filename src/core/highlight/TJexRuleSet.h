@@ -52,6 +52,8 @@ struct TJexRuleSet
     std::vector<std::string> LineComments;
     // Line comments only where the comment opener is the line's first non-blank.
     bool LineCommentsFirstNonBlankOnly = false;
+    // A line comment whose line ends in '\\' goes on in the next line, as C splices lines.
+    bool LineCommentsSpliced = false;
     std::vector<TBlockComment> BlockComments; // at most 8
     std::vector<TString> Strings;             // at most 8
 

@@ -32,6 +32,7 @@ TSynCppSyn::TSynCppSyn()
              .split(QLatin1Char(' ')),
          keyword, true});
     r.LineComments = {"//"};
+    r.LineCommentsSpliced = true;
     r.BlockComments = {{"/*", "*/", false}};
     r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
     r.StringPrefixes = {"L", "u", "U", "u8"};

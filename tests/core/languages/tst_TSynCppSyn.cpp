@@ -133,6 +133,10 @@ void TestSynCppSyn::multiLine_data()
     QTest::newRow("directive goes on after a comment inside it")
         << QByteArrayList{"#if A /* x", "y */ B"}
         << QStringList{"Comment:y */", "Space: ", "Preprocessor:B"};
+    QTest::newRow("line comment continued by backslash")
+        << QByteArrayList{"x; // a \\", "b \\", "c"} << QStringList{"Comment:c"};
+    QTest::newRow("comment in a directive continued by backslash")
+        << QByteArrayList{"#define A // c \\", "int"} << QStringList{"Comment:int"};
     QTest::newRow("raw string ends only at its own delimiter")
         << QByteArrayList{"R\"ab(", ")a\" )\"", ")ab\"x"}
         << QStringList{"String:)ab\"", "Identifier:x"};
