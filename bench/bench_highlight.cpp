@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tokenizer throughput: every line of a ~20 MB C-like text tokenized with the carried state,
+// as a full rescan after loading a file does. Lines are found once, outside the timing.
+#include "core/highlight/TJexPlainHighlighter.h"
+#include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynIniSyn.h"
+#include "uBenchSource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype kTextSize = 20 * 1024 * 1024;
+
+void TokenizeAll(benchmark::State& state, const TJexHighlighter& h)
+{
+    static const QByteArray text = MakeBenchSource(kTextSize);
+    static const std::vector<std::pair<int, int>> lines = [] {
+        std::vector<std::pair<int, int>> result;
+        int start = 0;
+        for (int i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') {
+                result.emplace_back(start, i - start);
+                start = i + 1;
+            }
+        return result;
+    }();
+    TJexTokenList tokens;
+    size_t count = 0;
+    for (auto _ : state) {
+        TJexLineState lineState = 0;
+        for (const auto& [start, length] : lines) {
+            lineState = h.TokenizeLine(text.constData() + start, length, lineState, tokens);
+            count += tokens.size();
+        }
+        benchmark::DoNotOptimize(lineState);
+    }
+    benchmark::DoNotOptimize(count);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.size());
+}
+
+void BM_HighlightCpp(benchmark::State& state)
+{
+    TSynCppSyn h;
+    TokenizeAll(state, h);
+}
+BENCHMARK(BM_HighlightCpp)->Unit(benchmark::kMillisecond);
+
+void BM_HighlightPlain(benchmark::State& state)
+{
+    TJexPlainHighlighter h("Plain", "SynPlainSyn1", "",
+                           {{"Identifier"}, {"Number"}, {"Symbol"}, {"Space"}}, "");
+    TokenizeAll(state, h);
+}
+BENCHMARK(BM_HighlightPlain)->Unit(benchmark::kMillisecond);
+
+void BM_HighlightIni(benchmark::State& state)
+{
+    TSynIniSyn h;
+    TokenizeAll(state, h);
+}
+BENCHMARK(BM_HighlightIni)->Unit(benchmark::kMillisecond);
+
+} // namespace

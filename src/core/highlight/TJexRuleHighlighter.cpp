@@ -1,0 +1,458 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/TJexRuleHighlighter.h"
+
+#include <cstring>
+
+namespace {
+
+enum TOpen : TJexLineState
+{
+    opNone = 0,
+    opBlockComment = 1,
+    opString = 2,
+    opRawString = 3,
+    opLineComment = 4
+};
+
+constexpr TJexLineState kOpenMask = 0xF;
+constexpr TJexLineState kDirective = 0x10;
+constexpr int kRuleShift = 5;
+constexpr int kValueShift = 8;
+constexpr TJexLineState kMaxDepth = 0xFFFFFF;
+constexpr int kMaxRawDelimiter = 16;
+
+inline TJexLineState Make(TOpen open, int rule, TJexLineState value, bool directive)
+{
+    return open | (static_cast<TJexLineState>(rule) << kRuleShift) | (value << kValueShift) |
+           (directive ? kDirective : 0);
+}
+
+// The raw string's delimiter as length and hash; a closer is recognised by the same pair.
+inline TJexLineState RawKey(const unsigned char* d, int length)
+{
+    quint32 h = 2166136261u;
+    for (int i = 0; i < length; ++i)
+        h = (h ^ d[i]) * 16777619u;
+    return static_cast<TJexLineState>(length) | ((h & 0x7FFFF) << 5);
+}
+
+inline bool Matches(const unsigned char* s, int length, int p, const std::string& what)
+{
+    const int n = static_cast<int>(what.size());
+    return n > 0 && p + n <= length && std::memcmp(s + p, what.data(), n) == 0;
+}
+
+// Appends a token, or widens the last one when it has the same attribute and ends at start.
+inline void Emit(TJexTokenList& tokens, int start, int length, int attribute)
+{
+    if (length <= 0)
+        return;
+    if (!tokens.empty()) {
+        TJexToken& last = tokens.back();
+        if (last.Attribute == attribute && last.Start + last.Length == start) {
+            last.Length += length;
+            return;
+        }
+    }
+    tokens.push_back(TJexToken{start, length, attribute});
+}
+
+inline bool IsDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+inline bool IsHexDigit(unsigned char c)
+{
+    return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+}
+inline bool IsBlank(unsigned char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+TJexRuleHighlighter::TJexRuleHighlighter(const QString& languageName, const QString& componentName,
+                                         const QString& defaultFilter)
+    : TJexHighlighter(languageName, componentName, defaultFilter)
+{}
+
+void TJexRuleHighlighter::SetRules(const TJexRuleSet& rules)
+{
+    m_rules = rules;
+    TJexRuleSet& r = m_rules;
+    // Kinds a language lacks fall back to one it has.
+    const int fallback = r.IdentifierAttribute >= 0 ? r.IdentifierAttribute
+                         : r.TextAttribute >= 0     ? r.TextAttribute
+                                                    : 0;
+    for (int* a :
+         {&r.IdentifierAttribute, &r.NumberAttribute, &r.SymbolAttribute, &r.SpaceAttribute,
+          &r.TextAttribute, &r.KeyAttribute, &r.SectionAttribute, &r.CommentAttribute})
+        if (*a < 0)
+            *a = fallback;
+    if (r.PreprocessorAttribute < 0)
+        r.DirectiveChar = 0;
+    for (TJexRuleSet::TString& s : r.Strings)
+        if (s.Attribute < 0)
+            s.Attribute = fallback;
+    m_stringAttribute = r.Strings.empty() ? fallback : r.Strings.front().Attribute;
+    Q_ASSERT(r.BlockComments.size() <= 8 && r.Strings.size() <= 8);
+
+    for (int c = 0; c < 256; ++c) {
+        if (c == ' ' || c == '\t' || (c < 0x20) || c == 0x7F)
+            m_class[c] = ccSpace;
+        else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80)
+            m_class[c] = ccIdentifierStart;
+        else if (IsDigit(c))
+            m_class[c] = ccDigit;
+        else
+            m_class[c] = ccOther;
+    }
+    for (unsigned char c : r.IdentifierContinue)
+        if (m_class[c] == ccOther)
+            m_class[c] = ccIdentifierContinue;
+    for (unsigned char c : r.IdentifierStart)
+        m_class[c] = ccIdentifierStart;
+
+    m_opens.fill(false);
+    for (const auto& b : r.BlockComments)
+        m_opens[static_cast<unsigned char>(b.Open[0])] = true;
+    for (const auto& l : r.LineComments)
+        m_opens[static_cast<unsigned char>(l[0])] = true;
+    for (const auto& s : r.Strings)
+        m_opens[static_cast<unsigned char>(s.Open[0])] = true;
+
+    for (const auto& list : r.Keywords) {
+        TJexKeywordTable& table = list.CaseSensitive ? m_keywords : m_keywordsNoCase;
+        for (const QString& w : list.Words)
+            table.Add(w.toStdString(), list.Attribute);
+    }
+    m_keywords.Build();
+    m_keywordsNoCase.Build();
+}
+
+int TJexRuleHighlighter::ScanNumber(const unsigned char* s, int length, int p) const
+{
+    const int forms = m_rules.NumberForms;
+    const unsigned char sep = static_cast<unsigned char>(m_rules.DigitSeparator);
+    auto digits = [&](auto isDigit) {
+        while (p < length && (isDigit(s[p]) || (sep && s[p] == sep && p + 1 < length &&
+                                                isDigit(s[p + 1]) && p > 0 && isDigit(s[p - 1]))))
+            ++p;
+    };
+    const bool prefixed = s[p] == '0' && p + 1 < length;
+    if ((forms & TJexRuleSet::nfHex) && prefixed && (s[p + 1] | 0x20) == 'x') {
+        p += 2;
+        digits(IsHexDigit);
+    } else if ((forms & TJexRuleSet::nfBinary) && prefixed && (s[p + 1] | 0x20) == 'b') {
+        p += 2;
+        digits(IsDigit);
+    } else {
+        digits(IsDigit);
+        if ((forms & TJexRuleSet::nfFloat) && p < length && s[p] == '.') {
+            ++p;
+            digits(IsDigit);
+        }
+        if ((forms & TJexRuleSet::nfFloat) && p < length && (s[p] | 0x20) == 'e') {
+            int q = p + 1;
+            if (q < length && (s[q] == '+' || s[q] == '-'))
+                ++q;
+            if (q < length && IsDigit(s[q])) {
+                p = q;
+                digits(IsDigit);
+            }
+        }
+    }
+    // Suffixes (10ul, 1.5f) and the rest of malformed numbers (0x1p3, 12abc) stay numbers.
+    while (p < length && IsIdentifierChar(s[p]))
+        ++p;
+    return p;
+}
+
+int TJexRuleHighlighter::RawStringStart(const unsigned char* s, int length, int start,
+                                        int identifierEnd, TJexLineState& rawState) const
+{
+    const int n = identifierEnd - start;
+    const char* id = reinterpret_cast<const char*>(s + start);
+    if (identifierEnd >= length || s[identifierEnd] != '"' || id[n - 1] != 'R')
+        return -1;
+    if (!(n == 1 || (n == 2 && (id[0] == 'u' || id[0] == 'U' || id[0] == 'L')) ||
+          (n == 3 && id[0] == 'u' && id[1] == '8')))
+        return -1;
+    int p = identifierEnd + 1;
+    const int delimiter = p;
+    while (p < length && p - delimiter <= kMaxRawDelimiter && s[p] != '(') {
+        const unsigned char c = s[p];
+        if (c == ' ' || c == ')' || c == '\\' || c == '\t' || c == '"')
+            return -1;
+        ++p;
+    }
+    if (p >= length || s[p] != '(' || p - delimiter > kMaxRawDelimiter)
+        return -1;
+    rawState = RawKey(s + delimiter, p - delimiter);
+    return p + 1;
+}
+
+int TJexRuleHighlighter::PrefixedString(const unsigned char* s, int length, int start,
+                                        int identifierEnd) const
+{
+    const int n = identifierEnd - start;
+    for (const std::string& prefix : m_rules.StringPrefixes)
+        if (static_cast<int>(prefix.size()) == n && std::memcmp(s + start, prefix.data(), n) == 0)
+            for (int i = 0; i < static_cast<int>(m_rules.Strings.size()); ++i)
+                if (Matches(s, length, identifierEnd, m_rules.Strings[i].Open))
+                    return i;
+    return -1;
+}
+
+TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJexLineState state,
+                                                TJexTokenList& tokens) const
+{
+    tokens.clear();
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    if (m_rules.KeyValueSeparator)
+        return TokenizeKeyValueLine(s, length, tokens);
+
+    const TJexRuleSet& r = m_rules;
+    bool directive = (state & kDirective) && r.DirectiveChar;
+    TOpen open = static_cast<TOpen>(state & kOpenMask);
+    int rule = (state >> kRuleShift) & 7;
+    TJexLineState value = state >> kValueShift;
+    // A directive shows everything but comments and spaces in its own attribute.
+    auto attr = [&](int a) { return directive ? r.PreprocessorAttribute : a; };
+
+    int p = 0;
+    int start = 0;
+    // What is left open at the line's end; the loop below returns through it.
+    TJexLineState endState = 0;
+
+    auto scanBlockComment = [&](int from, int index, TJexLineState depth) {
+        const TJexRuleSet::TBlockComment& b = r.BlockComments[index];
+        int q = from;
+        while (q < length) {
+            if (b.Nested && Matches(s, length, q, b.Open)) {
+                if (depth < kMaxDepth)
+                    ++depth;
+                q += static_cast<int>(b.Open.size());
+            } else if (Matches(s, length, q, b.Close)) {
+                q += static_cast<int>(b.Close.size());
+                if (--depth == 0)
+                    return q;
+            } else {
+                ++q;
+            }
+        }
+        endState = Make(opBlockComment, index, depth, directive);
+        return length;
+    };
+    auto scanString = [&](int from, int index) {
+        const TJexRuleSet::TString& st = r.Strings[index];
+        const unsigned char escape = static_cast<unsigned char>(st.Escape);
+        int q = from;
+        while (q < length) {
+            if (escape && s[q] == escape) {
+                if (q + 1 >= length) {
+                    endState = Make(opString, index, 0, directive);
+                    return length;
+                }
+                q += 2;
+            } else if (Matches(s, length, q, st.Close)) {
+                return q + static_cast<int>(st.Close.size());
+            } else {
+                ++q;
+            }
+        }
+        if (st.MultiLine)
+            endState = Make(opString, index, 0, directive);
+        return length;
+    };
+    auto scanRawString = [&](int from, TJexLineState key) {
+        const int n = static_cast<int>(key & 0x1F);
+        for (int q = from; q < length; ++q)
+            if (s[q] == ')' && q + n + 1 < length && s[q + n + 1] == '"' &&
+                RawKey(s + q + 1, n) == key)
+                return q + n + 2;
+        endState = Make(opRawString, 0, key, directive);
+        return length;
+    };
+
+    const bool spliced = r.LineCommentsSpliced && length > 0 && s[length - 1] == '\\';
+
+    // Finish what the previous line left open.
+    if (open == opLineComment) {
+        Emit(tokens, 0, length, r.CommentAttribute);
+        return spliced ? Make(opLineComment, 0, 0, false) : 0;
+    }
+    if (open == opBlockComment && rule < static_cast<int>(r.BlockComments.size())) {
+        p = scanBlockComment(0, rule, value ? value : 1);
+        Emit(tokens, 0, p, r.CommentAttribute);
+    } else if (open == opString && rule < static_cast<int>(r.Strings.size())) {
+        p = scanString(0, rule);
+        Emit(tokens, 0, p, attr(r.Strings[rule].Attribute));
+    } else if (open == opRawString) {
+        p = scanRawString(0, value);
+        Emit(tokens, 0, p, attr(m_stringAttribute));
+    }
+    if (p >= length && open != opNone)
+        return endState;
+
+    // A directive starts at the line's first non-blank.
+    if (!directive && r.DirectiveChar && open == opNone) {
+        int q = 0;
+        while (q < length && IsBlank(s[q]))
+            ++q;
+        directive = q < length && s[q] == static_cast<unsigned char>(r.DirectiveChar);
+    }
+    const bool wasDirective = directive;
+
+    while (p < length) {
+        start = p;
+        const unsigned char c = s[p];
+        switch (m_class[c]) {
+        case ccSpace:
+            while (p < length && m_class[s[p]] == ccSpace)
+                ++p;
+            Emit(tokens, start, p - start, r.SpaceAttribute);
+            continue;
+        case ccIdentifierStart: {
+            while (p < length && IsIdentifierChar(s[p]))
+                ++p;
+            if (r.RawStrings) {
+                TJexLineState key = 0;
+                const int body = RawStringStart(s, length, start, p, key);
+                if (body >= 0) {
+                    p = scanRawString(body, key);
+                    Emit(tokens, start, p - start, attr(m_stringAttribute));
+                    continue;
+                }
+            }
+            if (!r.StringPrefixes.empty() && p < length && m_opens[s[p]]) {
+                const int string = PrefixedString(s, length, start, p);
+                if (string >= 0) {
+                    p = scanString(p + static_cast<int>(r.Strings[string].Open.size()), string);
+                    Emit(tokens, start, p - start, attr(r.Strings[string].Attribute));
+                    continue;
+                }
+            }
+            const char* word = text + start;
+            int a = m_keywords.Find(word, p - start);
+            if (a < 0 && !m_keywordsNoCase.IsEmpty())
+                a = m_keywordsNoCase.Find(word, p - start);
+            Emit(tokens, start, p - start, attr(a >= 0 ? a : r.IdentifierAttribute));
+            continue;
+        }
+        case ccDigit:
+            p = ScanNumber(s, length, p);
+            Emit(tokens, start, p - start, attr(r.NumberAttribute));
+            continue;
+        default:
+            break;
+        }
+        if (m_opens[c]) {
+            bool found = false;
+            for (int i = 0; i < static_cast<int>(r.BlockComments.size()); ++i)
+                if (Matches(s, length, p, r.BlockComments[i].Open)) {
+                    p = scanBlockComment(p + static_cast<int>(r.BlockComments[i].Open.size()), i,
+                                         1);
+                    Emit(tokens, start, p - start, r.CommentAttribute);
+                    found = true;
+                    break;
+                }
+            if (found)
+                continue;
+            for (const std::string& opener : r.LineComments)
+                if (Matches(s, length, p, opener)) {
+                    bool allowed = true;
+                    if (r.LineCommentsFirstNonBlankOnly)
+                        for (int q = 0; q < p && allowed; ++q)
+                            allowed = IsBlank(s[q]);
+                    if (allowed) {
+                        Emit(tokens, start, length - start, r.CommentAttribute);
+                        if (spliced)
+                            return Make(opLineComment, 0, 0, false);
+                        return directive && s[length - 1] == '\\' ? kDirective : 0;
+                    }
+                }
+            for (int i = 0; i < static_cast<int>(r.Strings.size()); ++i)
+                if (Matches(s, length, p, r.Strings[i].Open)) {
+                    p = scanString(p + static_cast<int>(r.Strings[i].Open.size()), i);
+                    Emit(tokens, start, p - start, attr(r.Strings[i].Attribute));
+                    found = true;
+                    break;
+                }
+            if (found)
+                continue;
+        }
+        if (c == '.' && (r.NumberForms & TJexRuleSet::nfFloat) && p + 1 < length &&
+            IsDigit(s[p + 1])) {
+            p = ScanNumber(s, length, p + 1);
+            Emit(tokens, start, p - start, attr(r.NumberAttribute));
+            continue;
+        }
+        ++p;
+        Emit(tokens, start, 1, attr(r.SymbolAttribute));
+    }
+    if (endState)
+        return endState;
+    // A directive goes on while its lines end in a backslash.
+    if (wasDirective && directive && length > 0 && s[length - 1] == '\\')
+        return kDirective;
+    return 0;
+}
+
+TJexLineState TJexRuleHighlighter::TokenizeKeyValueLine(const unsigned char* s, int length,
+                                                        TJexTokenList& tokens) const
+{
+    const TJexRuleSet& r = m_rules;
+    // Spaces at both ends of [from, to) as spaces, the rest in one attribute.
+    auto trimmed = [&](int from, int to, int attribute) {
+        int a = from;
+        while (a < to && IsBlank(s[a]))
+            ++a;
+        int b = to;
+        while (b > a && IsBlank(s[b - 1]))
+            --b;
+        Emit(tokens, from, a - from, r.SpaceAttribute);
+        Emit(tokens, a, b - a, attribute);
+        Emit(tokens, b, to - b, r.SpaceAttribute);
+    };
+    int p = 0;
+    while (p < length && IsBlank(s[p]))
+        ++p;
+    Emit(tokens, 0, p, r.SpaceAttribute);
+    if (p >= length)
+        return 0;
+    for (const std::string& opener : r.LineComments)
+        if (Matches(s, length, p, opener)) {
+            Emit(tokens, p, length - p, r.CommentAttribute);
+            return 0;
+        }
+    if (r.SectionOpen && s[p] == static_cast<unsigned char>(r.SectionOpen)) {
+        const void* close = std::memchr(s + p + 1, r.SectionClose, length - p - 1);
+        const int end =
+            close ? static_cast<int>(static_cast<const unsigned char*>(close) - s) + 1 : length;
+        Emit(tokens, p, end - p, r.SectionAttribute);
+        // After the header: spaces, then a comment or text.
+        int q = end;
+        while (q < length && IsBlank(s[q]))
+            ++q;
+        Emit(tokens, end, q - end, r.SpaceAttribute);
+        for (const std::string& opener : r.LineComments)
+            if (Matches(s, length, q, opener)) {
+                Emit(tokens, q, length - q, r.CommentAttribute);
+                return 0;
+            }
+        trimmed(q, length, r.TextAttribute);
+        return 0;
+    }
+    const void* separator = std::memchr(s + p, r.KeyValueSeparator, length - p);
+    if (!separator) {
+        trimmed(p, length, r.TextAttribute);
+        return 0;
+    }
+    const int eq = static_cast<int>(static_cast<const unsigned char*>(separator) - s);
+    trimmed(p, eq, r.KeyAttribute);
+    Emit(tokens, eq, 1, r.SymbolAttribute);
+    trimmed(eq + 1, length, r.TextAttribute);
+    return 0;
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynCppSyn.h"
+
+TSynCppSyn::TSynCppSyn()
+    : TJexRuleHighlighter(QStringLiteral("C++"), QStringLiteral("SynCppSyn1"),
+                          QStringLiteral("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
+    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
+    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGray);
+
+    r.Keywords.push_back(
+        {QStringLiteral(
+             "alignas alignof and and_eq asm auto bitand bitor bool break case catch char "
+             "char8_t char16_t char32_t class compl concept const consteval constexpr "
+             "constinit const_cast continue co_await co_return co_yield decltype default "
+             "delete do double dynamic_cast else enum explicit export extern false final float "
+             "for friend goto if import inline int long module mutable namespace new noexcept "
+             "not not_eq nullptr operator or or_eq override private protected public register "
+             "reinterpret_cast requires return short signed sizeof static static_assert "
+             "static_cast struct switch template this thread_local throw true try typedef "
+             "typeid typename union unsigned using virtual void volatile wchar_t while xor "
+             "xor_eq")
+             .split(QLatin1Char(' ')),
+         keyword, true});
+    r.LineComments = {"//"};
+    r.LineCommentsSpliced = true;
+    r.BlockComments = {{"/*", "*/", false}};
+    r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
+    r.StringPrefixes = {"L", "u", "U", "u8"};
+    r.NumberForms =
+        TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
+    r.DigitSeparator = '\'';
+    r.DirectiveChar = '#';
+    r.RawStrings = true;
+    SetRules(r);
+
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+                          r.SpaceAttribute, r.SymbolAttribute});
+    SetSampleSource(QStringLiteral("// Syntax highlighting\n"
+                                   "#include <vector>\n"
+                                   "#define SQUARE(x) \\\n"
+                                   "    ((x) * (x))\n"
+                                   "\n"
+                                   "/* A block comment\n"
+                                   "   over two lines */\n"
+                                   "int main()\n"
+                                   "{\n"
+                                   "    const char letter = 'x';\n"
+                                   "    auto text = \"Hello, \\\"world\\\"\\n\";\n"
+                                   "    auto raw = R\"(C:\\path)\";\n"
+                                   "    double rate = 1.5e-3 + 0x1F + 1'000'000;\n"
+                                   "    return SQUARE(2);\n"
+                                   "}\n"));
+}
