@@ -178,6 +178,7 @@ bool TSynEdit::LoadFromFile(const QString& fileName, QString& error)
     m_textFormat = format;
     ApplyDocumentSettings();
     ApplyEditorOptions(*this, m_options);
+    ApplyHighlighterStyles();
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0UL);

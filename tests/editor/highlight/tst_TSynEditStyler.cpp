@@ -5,6 +5,8 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -121,6 +123,7 @@ private slots:
     void editsRestyleExactly();
     void onlyWhatIsShownIsStyled();
     void attributesAndOptions();
+    void loadingAFileKeepsTheHighlighter();
 };
 
 void tst_TSynEditStyler::stylesFollowTokens()
@@ -223,6 +226,29 @@ void tst_TSynEditStyler::attributesAndOptions()
     QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, comment), long(clRed));
     for (int attribute = 0; attribute < 60; ++attribute)
         QCOMPARE(TSynEditStyler::AttributeOfStyle(TSynEditStyler::StyleOf(attribute)), attribute);
+}
+
+void tst_TSynEditStyler::loadingAFileKeepsTheHighlighter()
+{
+    // Loading brings a new Scintilla document and applies the options again: the highlighter,
+    // its styles and its colours stay.
+    using Sci = QsciScintillaBase;
+    TToyHighlighter toy;
+    auto editor = ShownEditor();
+    QVERIFY(editor);
+    editor->SetHighlighter(&toy);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("a.toy"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("begin {x}\n");
+    file.close();
+    QString error;
+    QVERIFY(editor->LoadFromFile(name, error));
+    QCOMPARE(editor->AttributeAt({1, 1}), int(TToyHighlighter::Keyword));
+    QCOMPARE(editor->AttributeAt({8, 1}), int(TToyHighlighter::Comment));
+    const unsigned long comment = TSynEditStyler::StyleOf(TToyHighlighter::Comment);
+    QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, comment), long(clGreen));
 }
 
 QTEST_MAIN(tst_TSynEditStyler)
