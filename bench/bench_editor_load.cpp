@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Load, paint, type and save a big generated source file in a real edit control.
 //
-//   bench_editor_load SIZE_MB [FOLDER]
+//   bench_editor_load SIZE_MB [FOLDER] [--cpp]
 //
+// With --cpp the text is styled by the C++ highlighter (set before loading, as the program
+// does), and bottom_s tells how long the jump to the end takes (everything before it is
+// tokenized then).
 // Prints one line of key=value pairs: load_s (file to text in the control), shown_s (until the
 // window is exposed and painted once), type_ms_median and type_ms_max (one ecChar at the end of
 // the file, 200 keys, each followed by the repaint it causes), save_s, peak_rss_mb (VmHWM) and
 // the ratio of peak RSS to the file size. One process per size, so that the peak is this size's.
 #include "core/keys/uEditorCommands.h"
+#include "core/languages/TSynCppSyn.h"
 #include "core/util/uMallocTuning.h"
 #include "editor/document/TSynEdit.h"
 
@@ -69,8 +73,16 @@ int main(int argc, char** argv)
         return 2;
     }
     const qint64 bytes = QByteArray(argv[1]).toLongLong() << 20;
+    bool highlight = false;
+    QString folderArgument;
+    for (int i = 2; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--cpp")
+            highlight = true;
+        else
+            folderArgument = QString::fromLocal8Bit(argv[i]);
+    }
     QTemporaryDir temp;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    const QString folder = folderArgument.isEmpty() ? temp.path() : folderArgument;
     QDir().mkpath(folder);
     const QString file = Generate(folder, bytes);
     if (file.isEmpty())
@@ -78,6 +90,9 @@ int main(int argc, char** argv)
 
     TSynEdit editor;
     editor.resize(1000, 700);
+    TSynCppSyn cpp;
+    if (highlight)
+        editor.SetHighlighter(&cpp);
     QElapsedTimer timer;
     timer.start();
     QString error;
@@ -91,8 +106,10 @@ int main(int argc, char** argv)
     editor.viewport()->repaint();
     const double shownS = timer.nsecsElapsed() / 1e9;
 
+    timer.restart();
     editor.ExecuteCommand(ecEditorBottom);
     editor.viewport()->repaint();
+    const double bottomS = timer.nsecsElapsed() / 1e9;
     std::vector<double> typing;
     for (int i = 0; i < 200; ++i) {
         QElapsedTimer key;
@@ -113,9 +130,11 @@ int main(int argc, char** argv)
     QFile::remove(saved);
 
     const double peak = PeakRssMb();
-    std::printf("size_mb=%lld load_s=%.3f shown_s=%.3f type_ms_median=%.3f type_ms_max=%.3f "
-                "save_s=%.3f peak_rss_mb=%.0f rss_ratio=%.2f\n",
-                static_cast<long long>(bytes >> 20), loadS, shownS, typing[typing.size() / 2],
-                typing.back(), saveS, peak, peak / (bytes / 1048576.0));
+    std::printf("size_mb=%lld highlight=%s load_s=%.3f shown_s=%.3f bottom_s=%.3f "
+                "type_ms_median=%.3f type_ms_max=%.3f save_s=%.3f peak_rss_mb=%.0f "
+                "rss_ratio=%.2f\n",
+                static_cast<long long>(bytes >> 20), highlight ? "cpp" : "none", loadS, shownS,
+                bottomS, typing[typing.size() / 2], typing.back(), saveS, peak,
+                peak / (bytes / 1048576.0));
     return 0;
 }
