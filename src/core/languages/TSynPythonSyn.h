@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/highlight/TJexRuleHighlighter.h"
+
+// Python 3 up to 3.14: the hard keywords, '#' comments, single- and triple-quoted strings with
+// their r, b, u, f and t prefixes in any case, and numbers with '_' separators.
+class TSynPythonSyn : public TJexRuleHighlighter
+{
+public:
+    TSynPythonSyn();
+};
