@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynJavaSyn.h"
+
+TSynJavaSyn::TSynJavaSyn()
+    : TJexRuleHighlighter(QStringLiteral("Java"), QStringLiteral("SynJavaSyn1"),
+                          QStringLiteral("Java files (*.java)|*.java"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
+    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
+    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+
+    // The module-declaration words (module, requires, exports, ...) are keywords only in
+    // module-info.java and stay identifiers.
+    r.Keywords.push_back(
+        {QStringLiteral(
+             "abstract assert boolean break byte case catch char class const continue default "
+             "do double else enum extends false final finally float for goto if implements "
+             "import instanceof int interface long native new null package permits private "
+             "protected public record return sealed short static strictfp super switch "
+             "synchronized this throw throws transient true try var void volatile while yield")
+             .split(QLatin1Char(' ')),
+         keyword, true});
+    r.LineComments = {"//"};
+    r.BlockComments = {{"/*", "*/", false}};
+    // Text blocks first: the first opener that matches wins.
+    r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, string},
+                 {"\"", "\"", '\\', false, string},
+                 {"'", "'", '\\', false, character}};
+    r.NumberForms =
+        TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
+    r.DigitSeparator = '_';
+    r.IdentifierStart = "_$";
+    r.IdentifierContinue = "_$";
+    SetRules(r);
+
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+                          r.SpaceAttribute, r.SymbolAttribute});
+    SetSampleSource(QStringLiteral("// Syntax highlighting\n"
+                                   "package demo;\n"
+                                   "\n"
+                                   "/** A documentation comment\n"
+                                   "    over two lines. */\n"
+                                   "public final class Hello {\n"
+                                   "    @Override\n"
+                                   "    public String toString() {\n"
+                                   "        char letter = 'x';\n"
+                                   "        String text = \"Hello, \\\"world\\\"\\n\";\n"
+                                   "        var block = \"\"\"\n"
+                                   "            a text block\n"
+                                   "            \"\"\";\n"
+                                   "        double rate = 1.5e-3 + 0x1F + 1_000_000L;\n"
+                                   "        return text + letter + block + rate;\n"
+                                   "    }\n"
+                                   "}\n"));
+}
