@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynCSSyn.h"
+
+TSynCSSyn::TSynCSSyn()
+    : TJexRuleHighlighter(QStringLiteral("C#"), QStringLiteral("SynCSSyn1"),
+                          QStringLiteral("C# Files (*.cs)|*.cs"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
+    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
+    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGray);
+
+    r.Keywords.push_back(
+        {QStringLiteral(
+             "abstract as base bool break byte case catch char checked class const continue "
+             "decimal default delegate do double else enum event explicit extern false finally "
+             "fixed float for foreach goto if implicit in int interface internal is lock long "
+             "namespace new null object operator out override params private protected public "
+             "readonly ref return sbyte sealed short sizeof stackalloc static string struct "
+             "switch this throw true try typeof uint ulong unchecked unsafe ushort using "
+             "virtual void volatile while")
+             .split(QLatin1Char(' ')),
+         keyword, true});
+    // Contextual keywords, shown as keywords wherever they stand.
+    r.Keywords.push_back(
+        {QStringLiteral("add and alias ascending async await by descending dynamic equals from "
+                        "get global group init into join let managed nameof nint not notnull "
+                        "nuint on or orderby partial record remove required scoped select set "
+                        "unmanaged value var when where with yield")
+             .split(QLatin1Char(' ')),
+         keyword, true});
+    r.LineComments = {"//"};
+    r.BlockComments = {{"/*", "*/", false}};
+    // The first opener that matches wins: raw before regular strings, "$@" before "$".
+    // Verbatim strings have no escape: their doubled quote "" reads as two adjacent strings.
+    r.Strings = {{"\"\"\"", "\"\"\"", 0, true, string}, {"$\"\"\"", "\"\"\"", 0, true, string},
+                 {"@\"", "\"", 0, true, string},        {"$@\"", "\"", 0, true, string},
+                 {"@$\"", "\"", 0, true, string},       {"$\"", "\"", '\\', false, string},
+                 {"\"", "\"", '\\', false, string},     {"'", "'", '\\', false, character}};
+    r.NumberForms =
+        TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
+    r.DigitSeparator = '_';
+    r.DirectiveChar = '#';
+    SetRules(r);
+
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+                          r.SpaceAttribute, r.SymbolAttribute});
+    SetSampleSource(QStringLiteral("// Syntax highlighting\n"
+                                   "#region Demo\n"
+                                   "using System;\n"
+                                   "\n"
+                                   "/* A block comment\n"
+                                   "   over two lines */\n"
+                                   "public sealed class Hello\n"
+                                   "{\n"
+                                   "    public static async Task Main(string[] args)\n"
+                                   "    {\n"
+                                   "        char letter = 'x';\n"
+                                   "        var text = $\"Hello, {args[0]}\\n\";\n"
+                                   "        var path = @\"C:\\temp\\\"\"quoted\"\"\";\n"
+                                   "        decimal rate = 1.5e-3m + 0x1F + 1_000_000;\n"
+                                   "        await Console.Out.WriteLineAsync(text + path);\n"
+                                   "    }\n"
+                                   "}\n"
+                                   "#endregion\n"));
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/highlight/TJexRuleHighlighter.h"
+
+// C# up to C# 12: the reserved and the contextual keywords, '#' directives, regular,
+// interpolated, verbatim and raw string literals, characters and numbers with '_' separators.
+class TSynCSSyn : public TJexRuleHighlighter
+{
+public:
+    TSynCSSyn();
+};
