@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynJScriptSyn.h"
+
+TSynJScriptSyn::TSynJScriptSyn()
+    : TJexRuleHighlighter(QStringLiteral("JavaScript"), QStringLiteral("SynJScriptSyn1"),
+                          QStringLiteral("Javascript files (*.js)|*.js"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
+    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+
+    // get, set, as and from stay identifiers: map.get() and a variable named from are far more
+    // common than the accessor and module forms, which a table cannot tell apart.
+    r.Keywords.push_back(
+        {QStringLiteral(
+             "async await break case catch class const continue debugger default delete do "
+             "else enum export extends false finally for function if implements import in "
+             "instanceof interface let new null of package private protected public return "
+             "static super switch this throw true try typeof var void while with yield")
+             .split(QLatin1Char(' ')),
+         keyword, true});
+    r.LineComments = {"//"};
+    r.BlockComments = {{"/*", "*/", false}};
+    // Template literals span lines; their ${} parts show as part of the string.
+    r.Strings = {{"`", "`", '\\', true, string},
+                 {"\"", "\"", '\\', false, string},
+                 {"'", "'", '\\', false, string}};
+    // 0o17 and 10n scan as a number with a suffix.
+    r.NumberForms =
+        TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
+    r.DigitSeparator = '_';
+    r.IdentifierStart = "_$";
+    r.IdentifierContinue = "_$";
+    SetRules(r);
+
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+                          r.SpaceAttribute, r.SymbolAttribute});
+    SetSampleSource(QStringLiteral("// Syntax highlighting\n"
+                                   "import { readFile } from 'fs';\n"
+                                   "\n"
+                                   "/* A block comment\n"
+                                   "   over two lines */\n"
+                                   "export async function greet(name = \"world\") {\n"
+                                   "    const text = `Hello, ${name}!\n"
+                                   "over two lines`;\n"
+                                   "    let rate = 1.5e-3 + 0x1F + 1_000_000 + 10n;\n"
+                                   "    for (const $c of text) {\n"
+                                   "        if ($c === '\\n') return null;\n"
+                                   "    }\n"
+                                   "    return await readFile(text);\n"
+                                   "}\n"));
+}
