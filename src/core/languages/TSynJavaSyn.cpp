@@ -17,7 +17,8 @@ TSynJavaSyn::TSynJavaSyn()
     r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
 
     // The module-declaration words (module, requires, exports, ...) are keywords only in
-    // module-info.java and stay identifiers.
+    // module-info.java and stay identifiers, and so does the switch guard when, which would
+    // otherwise mark every when() call of the common test libraries.
     r.Keywords.push_back(
         {QStringLiteral(
              "abstract assert boolean break byte case catch char class const continue default "
