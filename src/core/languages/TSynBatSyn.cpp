@@ -30,8 +30,8 @@ TSynBatSyn::TSynBatSyn()
          keyword, false});
     r.LineComments = {"::"};
     r.LineCommentsFirstNonBlankOnly = true;
-    // "%NAME%" is a variable; the quote-like rule ends it at its line's end when the second
-    // percent sign is missing.
+    // "%NAME%" is a variable. The rule pairs percent signs, so a reference without a closing
+    // one (%1, %~dp0) runs to the next percent sign or the line's end.
     r.Strings = {{"\"", "\"", 0, false, string}, {"%", "%", 0, false, variable}};
     r.NumberForms = TJexRuleSet::nfDecimal;
     SetRules(r);
