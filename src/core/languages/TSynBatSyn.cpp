@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynBatSyn.h"
+
+TSynBatSyn::TSynBatSyn()
+    : TJexRuleHighlighter(QStringLiteral("MS-DOS Batch"), QStringLiteral("SynBatSyn1"),
+                          QStringLiteral("MS-DOS Batch Files (*.bat)|*.bat"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
+    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const int variable = AddAttribute(QStringLiteral("Variable"), clGray);
+
+    // The command interpreter's own commands, then the words of if and for and the reserved
+    // device names.
+    r.Keywords.push_back(
+        {QStringLiteral(
+             "assoc break call cd chdir cls color copy date del dir echo endlocal erase exit "
+             "for ftype goto if md mkdir mklink move path pause popd prompt pushd rd rem ren "
+             "rename rmdir set setlocal shift start time title type ver verify vol "
+             "cmdextversion defined do else equ errorlevel exist geq gtr in leq lss neq not "
+             "off on disabledelayedexpansion disableextensions enabledelayedexpansion "
+             "enableextensions aux con nul prn")
+             .split(QLatin1Char(' ')),
+         keyword, false});
+    r.LineComments = {"::"};
+    r.LineCommentsFirstNonBlankOnly = true;
+    // "%NAME%" is a variable. The rule pairs percent signs, so a reference without a closing
+    // one (%1, %~dp0) runs to the next percent sign or the line's end.
+    r.Strings = {{"\"", "\"", 0, false, string}, {"%", "%", 0, false, variable}};
+    r.NumberForms = TJexRuleSet::nfDecimal;
+    SetRules(r);
+
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+                          r.SpaceAttribute, r.SymbolAttribute});
+    SetSampleSource(QStringLiteral(":: Syntax highlighting\n"
+                                   "@echo off\n"
+                                   "setlocal\n"
+                                   "set COUNT=10\n"
+                                   "if exist \"%TEMP%\\jex.log\" del \"%TEMP%\\jex.log\"\n"
+                                   "echo Path: %PATH%\n"
+                                   "if %COUNT% gtr 5 goto done\n"
+                                   ":done\n"
+                                   "endlocal\n"));
+}
