@@ -42,7 +42,7 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
     m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
     const int string = AddAttribute(QStringLiteral("String"), clBlue);
     r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
     m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
 
@@ -121,6 +121,15 @@ TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
                 end = tokenEnd + tokens[i + 1].Length;
             }
             if (end < 0)
+                continue;
+            // Only over code ("${a b}" may hold spaces): no string or comment inside.
+            bool code = true;
+            for (std::size_t k = i; k < tokens.size() && tokens[k].Start < end; ++k)
+                code = code &&
+                       (tokens[k].Attribute == m_symbol || tokens[k].Attribute == m_identifier ||
+                        tokens[k].Attribute == m_keyword || tokens[k].Attribute == m_number ||
+                        tokens[k].Attribute == m_space);
+            if (!code)
                 continue;
             // Rebuild the tokens from p on: the variable, then what follows it.
             TJexTokenList rebuilt(tokens.begin(), tokens.begin() + static_cast<long>(i));

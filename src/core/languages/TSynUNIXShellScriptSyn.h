@@ -19,6 +19,7 @@ private:
     int m_identifier = -1;
     int m_keyword = -1;
     int m_number = -1;
+    int m_space = -1;
     int m_symbol = -1;
     int m_variable = -1;
 };

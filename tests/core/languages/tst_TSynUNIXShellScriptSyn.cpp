@@ -83,6 +83,10 @@ void TestSynUNIXShellScriptSyn::tokens_data()
         << false;
     QTest::newRow("variable named like a keyword, then symbols")
         << QByteArray("$if;$") << QStringList{"Variable:$if", "Symbol:;$"} << false;
+    QTest::newRow("a brace in a string does not close ${")
+        << QByteArray("${x:-\"a}\"}")
+        << QStringList{"Symbol:${", "Identifier:x", "Symbol::-", "String:\"a}\"", "Symbol:}"}
+        << false;
     QTest::newRow("length of an array, then a comment")
         << QByteArray("n=${#a[@]} # count")
         << QStringList{"Identifier:n", "Symbol:=", "Variable:${#a[@]}",
