@@ -2,6 +2,7 @@
 #include "core/languages/TSynAWKSyn.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +20,32 @@ void Emit(TJexTokenList& tokens, int start, int length, int attribute)
         }
     }
     tokens.push_back(TJexToken{start, length, attribute});
+}
+
+bool IsWordStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c)
+{
+    return IsWordStart(c) || (c >= '0' && c <= '9');
+}
+
+// The end of the field reference whose '$' is at p, or -1: $1, $NF, $i.
+int VariableEnd(const char* text, int length, int p)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    int q = p + 1;
+    if (q < length && s[q] >= '0' && s[q] <= '9') {
+        while (q < length && s[q] >= '0' && s[q] <= '9')
+            ++q;
+        return q;
+    }
+    if (q >= length || !IsWordStart(s[q]))
+        return -1;
+    while (q < length && IsWordChar(s[q]))
+        ++q;
+    return q;
 }
 
 } // namespace
@@ -80,23 +107,44 @@ TJexLineState TSynAWKSyn::TokenizeLine(const char* text, int length, TJexLineSta
 {
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
 
-    // Field references: a '$' among symbols with a number or a name right after it.
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        const TJexToken& t = tokens[i];
-        const int end = t.Start + t.Length;
-        const TJexToken& next = tokens[i + 1];
-        if (t.Attribute != m_symbol || text[end - 1] != '$' || next.Start != end ||
-            (next.Attribute != m_number && next.Attribute != m_identifier &&
-             next.Attribute != m_keyword && next.Attribute != m_variable))
-            continue;
-        TJexTokenList rebuilt(tokens.begin(), tokens.begin() + static_cast<long>(i));
-        Emit(rebuilt, t.Start, t.Length - 1, m_symbol);
-        Emit(rebuilt, end - 1, 1 + next.Length, m_variable);
-        const std::size_t variable = rebuilt.size() - 1;
-        for (std::size_t k = i + 2; k < tokens.size(); ++k)
-            Emit(rebuilt, tokens[k].Start, tokens[k].Length, tokens[k].Attribute);
-        tokens.swap(rebuilt);
-        i = variable;
-    }
+    MarkVariables(text, length, tokens);
     return state;
+}
+
+void TSynAWKSyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
 }

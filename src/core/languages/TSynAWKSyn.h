@@ -16,6 +16,9 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
+    // Marks the variables among the symbols of a tokenized line.
+    void MarkVariables(const char* text, int length, TJexTokenList& tokens) const;
+
     int m_identifier = -1;
     int m_keyword = -1;
     int m_number = -1;

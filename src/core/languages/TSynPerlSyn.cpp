@@ -67,7 +67,7 @@ int VariableEnd(const char* text, int length, int p)
     }
     if (q > p + 1)
         return q; // $$ (the process id), $#
-    if (sigil == '$' && q < length && std::strchr("!@/\\,;.&+^0123456789", s[q]))
+    if (sigil == '$' && q < length && s[q] != 0 && std::strchr("!@/\\,;.&+^0123456789", s[q]))
         return q + 1;
     return -1;
 }
@@ -184,50 +184,55 @@ TJexLineState TSynPerlSyn::TokenizeCode(const char* text, int length, TJexLineSt
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
 
     // "$#" and "$#{": a '#' after a '$' is no comment; the rest of the line is code again.
-    if (!tokens.empty() && tokens.back().Attribute == m_comment) {
+    while (!tokens.empty() && tokens.back().Attribute == m_comment && tokens.back().Start > 0 &&
+           text[tokens.back().Start] == '#' && text[tokens.back().Start - 1] == '$') {
         const int c = tokens.back().Start;
-        if (c > 0 && text[c] == '#' && text[c - 1] == '$') {
-            tokens.pop_back();
-            Emit(tokens, c, 1, m_symbol);
-            TJexTokenList rest;
-            state = TokenizeCode(text + c + 1, length - c - 1, 0, rest);
-            for (const TJexToken& t : rest)
-                Emit(tokens, t.Start + c + 1, t.Length, t.Attribute);
-        }
+        tokens.pop_back();
+        Emit(tokens, c, 1, m_symbol);
+        TJexTokenList rest;
+        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
+        for (const TJexToken& t : rest)
+            Emit(tokens, t.Start + c + 1, t.Length, t.Attribute);
     }
 
-    // Variables: a sigil among symbols with a name, braces or a special character after it.
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].Attribute != m_symbol)
-            continue;
-        const int tokenEnd = tokens[i].Start + tokens[i].Length;
-        for (int p = tokens[i].Start; p < tokenEnd; ++p) {
-            if (text[p] != '$' && text[p] != '@' && text[p] != '%')
-                continue;
-            const int end = VariableEnd(text, length, p);
-            if (end < 0)
-                continue;
-            // Only over code: no string or comment inside.
-            bool code = true;
-            for (std::size_t k = i; k < tokens.size() && tokens[k].Start < end; ++k)
-                code = code &&
-                       (tokens[k].Attribute == m_symbol || tokens[k].Attribute == m_identifier ||
-                        tokens[k].Attribute == m_keyword || tokens[k].Attribute == m_number ||
-                        tokens[k].Attribute == m_variable);
-            if (!code)
-                continue;
-            TJexTokenList rebuilt(tokens.begin(), tokens.begin() + static_cast<long>(i));
-            Emit(rebuilt, tokens[i].Start, p - tokens[i].Start, m_symbol);
-            Emit(rebuilt, p, end - p, m_variable);
-            const std::size_t variable = rebuilt.size() - 1;
-            for (std::size_t k = i; k < tokens.size(); ++k) {
-                const int from = std::max(tokens[k].Start, end);
-                Emit(rebuilt, from, tokens[k].Start + tokens[k].Length - from, tokens[k].Attribute);
-            }
-            tokens.swap(rebuilt);
-            i = variable; // go on after the variable
-            break;
-        }
-    }
+    MarkVariables(text, length, tokens);
     return state;
+}
+
+void TSynPerlSyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$' || c == '@' || c == '%'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
 }

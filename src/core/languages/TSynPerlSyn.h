@@ -17,6 +17,9 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
+    // Marks the variables among the symbols of a tokenized line.
+    void MarkVariables(const char* text, int length, TJexTokenList& tokens) const;
+
     // A line of code: the rules, '#' after '$' and the variables.
     TJexLineState TokenizeCode(const char* text, int length, TJexLineState state,
                                TJexTokenList& tokens) const;

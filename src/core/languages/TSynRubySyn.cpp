@@ -57,7 +57,7 @@ int VariableEnd(const char* text, int length, int p)
             ++q;
         return q;
     }
-    if (s[p] == '$' && q < length && std::strchr("!@&+~=/\\,;.<>*$?:0123456789", s[q]))
+    if (s[p] == '$' && q < length && s[q] != 0 && std::strchr("!@&+~=/\\,;.<>*$?:0123456789", s[q]))
         return q + 1;
     return -1;
 }
@@ -134,37 +134,44 @@ TJexLineState TSynRubySyn::TokenizeLine(const char* text, int length, TJexLineSt
     if (state == 0 && std::string_view(text, length) == "__END__")
         return kData;
 
-    // Variables: a sigil among symbols with a name or a special character after it.
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].Attribute != m_symbol)
-            continue;
-        const int tokenEnd = tokens[i].Start + tokens[i].Length;
-        for (int p = tokens[i].Start; p < tokenEnd; ++p) {
-            if (text[p] != '$' && text[p] != '@')
-                continue;
-            const int end = VariableEnd(text, length, p);
-            if (end < 0)
-                continue;
-            // Only over code: no string or comment inside.
-            bool code = true;
-            for (std::size_t k = i; k < tokens.size() && tokens[k].Start < end; ++k)
-                code = code &&
-                       (tokens[k].Attribute == m_symbol || tokens[k].Attribute == m_identifier ||
-                        tokens[k].Attribute == m_keyword || tokens[k].Attribute == m_number);
-            if (!code)
-                continue;
-            TJexTokenList rebuilt(tokens.begin(), tokens.begin() + static_cast<long>(i));
-            Emit(rebuilt, tokens[i].Start, p - tokens[i].Start, m_symbol);
-            Emit(rebuilt, p, end - p, m_variable);
-            const std::size_t variable = rebuilt.size() - 1;
-            for (std::size_t k = i; k < tokens.size(); ++k) {
-                const int from = std::max(tokens[k].Start, end);
-                Emit(rebuilt, from, tokens[k].Start + tokens[k].Length - from, tokens[k].Attribute);
-            }
-            tokens.swap(rebuilt);
-            i = variable; // go on after the variable
-            break;
-        }
-    }
+    MarkVariables(text, length, tokens);
     return state;
+}
+
+void TSynRubySyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$' || c == '@'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
 }

@@ -23,10 +23,39 @@ void Emit(TJexTokenList& tokens, int start, int length, int attribute)
 // A '#' starts a comment only at the start of a word.
 bool EndsWord(char c)
 {
-    return c == ' ' || c == '\t' || std::strchr(";&|()<>", c) != nullptr;
+    return c == ' ' || c == '\t' || (c != 0 && std::strchr(";&|()<>", c) != nullptr);
 }
 
 constexpr TColor kPurple = 0x800080;
+
+bool IsWordStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c)
+{
+    return IsWordStart(c) || (c >= '0' && c <= '9');
+}
+
+// The end of the variable whose '$' is at p, or -1: $name, ${...}, $1, $?.
+int VariableEnd(const char* text, int length, int p)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    int q = p + 1;
+    if (q >= length)
+        return -1;
+    if (s[q] == '{') {
+        const void* close = std::memchr(s + q, '}', length - q);
+        return close ? static_cast<int>(static_cast<const unsigned char*>(close) - s) + 1 : -1;
+    }
+    if (s[q] != 0 && std::strchr("?$!@*#-0123456789", s[q]))
+        return q + 1;
+    if (!IsWordStart(s[q]))
+        return -1;
+    while (q < length && IsWordChar(s[q]))
+        ++q;
+    return q;
+}
 
 } // namespace
 
@@ -99,52 +128,45 @@ TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
             Emit(tokens, t.Start + c + 1, t.Length, t.Attribute);
     }
 
-    // Variables: a '$' among symbols with the name, digit, special character or braces after.
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].Attribute != m_symbol)
-            continue;
-        const int tokenEnd = tokens[i].Start + tokens[i].Length;
-        for (int p = tokens[i].Start; p < tokenEnd; ++p) {
-            if (text[p] != '$' || p + 1 >= length)
-                continue;
-            int end = -1;
-            const char next = text[p + 1];
-            if (next == '{') {
-                const void* close = std::memchr(text + p + 2, '}', length - p - 2);
-                if (close)
-                    end = static_cast<int>(static_cast<const char*>(close) - text) + 1;
-            } else if (std::strchr("?$!@*#-0123456789", next)) {
-                end = p + 2;
-            } else if (p + 1 == tokenEnd && i + 1 < tokens.size() &&
-                       (tokens[i + 1].Attribute == m_identifier ||
-                        tokens[i + 1].Attribute == m_keyword)) {
-                end = tokenEnd + tokens[i + 1].Length;
-            }
-            if (end < 0)
-                continue;
-            // Only over code ("${a b}" may hold spaces): no string or comment inside.
-            bool code = true;
-            for (std::size_t k = i; k < tokens.size() && tokens[k].Start < end; ++k)
-                code = code &&
-                       (tokens[k].Attribute == m_symbol || tokens[k].Attribute == m_identifier ||
-                        tokens[k].Attribute == m_keyword || tokens[k].Attribute == m_number ||
-                        tokens[k].Attribute == m_space);
-            if (!code)
-                continue;
-            // Rebuild the tokens from p on: the variable, then what follows it.
-            TJexTokenList rebuilt(tokens.begin(), tokens.begin() + static_cast<long>(i));
-            Emit(rebuilt, tokens[i].Start, p - tokens[i].Start, m_symbol);
-            Emit(rebuilt, p, end - p, m_variable);
-            const std::size_t varToken = rebuilt.size() - 1;
-            for (std::size_t k = i; k < tokens.size(); ++k) {
-                const int from = std::max(tokens[k].Start, end);
-                Emit(rebuilt, from, tokens[k].Start + tokens[k].Length - from, tokens[k].Attribute);
-            }
-            tokens.swap(rebuilt);
-            // Go on after the variable.
-            i = varToken;
-            break;
-        }
-    }
+    MarkVariables(text, length, tokens);
     return state;
+}
+
+void TSynUNIXShellScriptSyn::MarkVariables(const char* text, int length,
+                                           TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable || a == m_space;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
 }
