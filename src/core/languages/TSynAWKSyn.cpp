@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynAWKSyn.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr TColor kPurple = 0x800080;
+
+void Emit(TJexTokenList& tokens, int start, int length, int attribute)
+{
+    if (length <= 0)
+        return;
+    if (!tokens.empty()) {
+        TJexToken& last = tokens.back();
+        if (last.Attribute == attribute && last.Start + last.Length == start) {
+            last.Length += length;
+            return;
+        }
+    }
+    tokens.push_back(TJexToken{start, length, attribute});
+}
+
+bool IsWordStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c)
+{
+    return IsWordStart(c) || (c >= '0' && c <= '9');
+}
+
+// The end of the field reference whose '$' is at p, or -1: $1, $NF, $i.
+int VariableEnd(const char* text, int length, int p)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    int q = p + 1;
+    if (q < length && s[q] >= '0' && s[q] <= '9') {
+        while (q < length && s[q] >= '0' && s[q] <= '9')
+            ++q;
+        return q;
+    }
+    if (q >= length || !IsWordStart(s[q]))
+        return -1;
+    while (q < length && IsWordChar(s[q]))
+        ++q;
+    return q;
+}
+
+} // namespace
+
+TSynAWKSyn::TSynAWKSyn()
+    : TJexRuleHighlighter(QStringLiteral("AWK"), QStringLiteral("SynAWKSyn1"),
+                          QStringLiteral("AWK Script (*.awk)|*.awk"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
+    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+
+    r.Keywords.push_back(
+        {QStringLiteral(
+             // Patterns and statements.
+             "BEGIN BEGINFILE END ENDFILE break case continue default delete do else exit for "
+             "func function getline if in next nextfile print printf return switch while "
+             // Built-in functions.
+             "and asort asorti atan2 bindtextdomain close compl cos dcgettext dcngettext exp "
+             "fflush gensub gsub index int isarray length log lshift match mktime or patsplit "
+             "rand rshift sin split sprintf sqrt srand strftime strtonum sub substr system "
+             "systime tolower toupper typeof xor")
+             .split(QLatin1Char(' ')),
+         m_keyword, true});
+    r.Keywords.push_back(
+        {QStringLiteral("ARGC ARGIND ARGV BINMODE CONVFMT ENVIRON ERRNO FIELDWIDTHS FILENAME FNR "
+                        "FPAT FS IGNORECASE LINT NF NR OFMT OFS ORS PROCINFO RLENGTH RS RSTART RT "
+                        "SUBSEP TEXTDOMAIN")
+             .split(QLatin1Char(' ')),
+         m_variable, true});
+    r.LineComments = {"#"};
+    r.Strings = {{"\"", "\"", '\\', false, string}};
+    r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
+    SetRules(r);
+
+    SetDefaultAttributes(
+        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetSampleSource(QStringLiteral("# Syntax highlighting\n"
+                                   "BEGIN { FS = \":\"; total = 0 }\n"
+                                   "\n"
+                                   "function double(x) { return x * 2.5e-3 + 0x1F }\n"
+                                   "\n"
+                                   "$3 > 1000 {\n"
+                                   "    total += double($3)\n"
+                                   "    printf \"%s\\t%d\\n\", $1, NR\n"
+                                   "}\n"
+                                   "END { print \"total:\", total, $NF }\n"));
+}
+
+TJexLineState TSynAWKSyn::TokenizeLine(const char* text, int length, TJexLineState state,
+                                       TJexTokenList& tokens) const
+{
+    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
+
+    MarkVariables(text, length, tokens);
+    return state;
+}
+
+void TSynAWKSyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
+}

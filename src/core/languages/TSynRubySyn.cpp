@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynRubySyn.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr TColor kPurple = 0x800080;
+
+// States of our own, beside those of the rule tokenizer (whose "open" field never holds
+// these values): inside =begin ... =end, after __END__.
+constexpr TJexLineState kBlockComment = 0xF;
+constexpr TJexLineState kData = 0xE;
+
+void Emit(TJexTokenList& tokens, int start, int length, int attribute)
+{
+    if (length <= 0)
+        return;
+    if (!tokens.empty()) {
+        TJexToken& last = tokens.back();
+        if (last.Attribute == attribute && last.Start + last.Length == start) {
+            last.Length += length;
+            return;
+        }
+    }
+    tokens.push_back(TJexToken{start, length, attribute});
+}
+
+bool IsWordStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c)
+{
+    return IsWordStart(c) || (c >= '0' && c <= '9');
+}
+
+// "=begin", "=end" at the start of a line, followed by a blank or the line's end.
+bool StartsWithWord(const char* text, int length, std::string_view word)
+{
+    const int n = static_cast<int>(word.size());
+    return length >= n && std::memcmp(text, word.data(), n) == 0 &&
+           (length == n || text[n] == ' ' || text[n] == '\t');
+}
+
+// The end of the variable whose sigil is at p, or -1.
+int VariableEnd(const char* text, int length, int p)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    int q = p + 1;
+    if (s[p] == '@' && q < length && s[q] == '@')
+        ++q;
+    if (q < length && IsWordStart(s[q])) {
+        while (q < length && IsWordChar(s[q]))
+            ++q;
+        return q;
+    }
+    if (s[p] == '$' && q < length && s[q] != 0 && std::strchr("!@&+~=/\\,;.<>*$?:0123456789", s[q]))
+        return q + 1;
+    return -1;
+}
+
+} // namespace
+
+TSynRubySyn::TSynRubySyn()
+    : TJexRuleHighlighter(QStringLiteral("Ruby"), QStringLiteral("SynRubySyn1"),
+                          QStringLiteral("Ruby Files (*.rb,*.rbw)|*.rb;*.rbw"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
+    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+
+    r.Keywords.push_back(
+        {QStringLiteral(
+             // Reserved words.
+             "__ENCODING__ __END__ __FILE__ __LINE__ BEGIN END alias and begin break case class "
+             "def defined do else elsif end ensure false for if in module next nil not or redo "
+             "rescue retry return self super then true undef unless until when while yield "
+             // Kernel and Module methods that read like keywords.
+             "attr attr_accessor attr_reader attr_writer block_given catch extend include "
+             "lambda loop module_function prepend private proc protected public raise require "
+             "require_relative throw")
+             .split(QLatin1Char(' ')),
+         m_keyword, true});
+    r.LineComments = {"#"};
+    r.Strings = {{"\"", "\"", '\\', true, string},
+                 {"'", "'", '\\', true, string},
+                 {"`", "`", '\\', true, string}};
+    r.NumberForms =
+        TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
+    r.DigitSeparator = '_';
+    SetRules(r);
+
+    SetDefaultAttributes(
+        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetSampleSource(QStringLiteral("# Syntax highlighting\n"
+                                   "=begin\n"
+                                   "A block comment\n"
+                                   "=end\n"
+                                   "require 'set'\n"
+                                   "\n"
+                                   "class Counter\n"
+                                   "  @@instances = 0\n"
+                                   "  attr_reader :count\n"
+                                   "\n"
+                                   "  def initialize(start = 1_000)\n"
+                                   "    @count = start + 0x1F * 2.5e-3\n"
+                                   "    $stderr.puts \"Counter #{@count}\\n\" if $DEBUG\n"
+                                   "  end\n"
+                                   "end\n"));
+}
+
+TJexLineState TSynRubySyn::TokenizeLine(const char* text, int length, TJexLineState state,
+                                        TJexTokenList& tokens) const
+{
+    if (state == kBlockComment || state == kData ||
+        (state == 0 && StartsWithWord(text, length, "=begin"))) {
+        tokens.clear();
+        Emit(tokens, 0, length, m_comment);
+        if (state == kData)
+            return kData;
+        return state == kBlockComment && StartsWithWord(text, length, "=end") ? 0 : kBlockComment;
+    }
+    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
+    if (state == 0 && std::string_view(text, length) == "__END__")
+        return kData;
+
+    MarkVariables(text, length, tokens);
+    return state;
+}
+
+void TSynRubySyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$' || c == '@'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/highlight/TJexRuleHighlighter.h"
+
+// Ruby 1.9 to 3: the reserved words and the Kernel and Module methods used like them
+// (require, attr_accessor, raise, ...), '#' comments, =begin/=end blocks, "...", '...' and
+// `...` over several lines, numbers with '_' separators and variables (@x, @@x, $x, $0, $!).
+// Text after __END__ shows as comment. %-literals, heredocs, regular expressions and :symbols
+// show as ordinary code.
+class TSynRubySyn : public TJexRuleHighlighter
+{
+public:
+    TSynRubySyn();
+
+    TJexLineState TokenizeLine(const char* text, int length, TJexLineState state,
+                               TJexTokenList& tokens) const override;
+
+private:
+    // Marks the variables among the symbols of a tokenized line.
+    void MarkVariables(const char* text, int length, TJexTokenList& tokens) const;
+
+    int m_comment = -1;
+    int m_identifier = -1;
+    int m_keyword = -1;
+    int m_number = -1;
+    int m_symbol = -1;
+    int m_variable = -1;
+};

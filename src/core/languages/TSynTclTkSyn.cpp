@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynTclTkSyn.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr TColor kPurple = 0x800080;
+
+void Emit(TJexTokenList& tokens, int start, int length, int attribute)
+{
+    if (length <= 0)
+        return;
+    if (!tokens.empty()) {
+        TJexToken& last = tokens.back();
+        if (last.Attribute == attribute && last.Start + last.Length == start) {
+            last.Length += length;
+            return;
+        }
+    }
+    tokens.push_back(TJexToken{start, length, attribute});
+}
+
+bool IsWordStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c)
+{
+    return IsWordStart(c) || (c >= '0' && c <= '9');
+}
+
+// Whether a command starts at p: only blanks before it since the line's start or a ';', '{'
+// or '['.
+bool IsCommandStart(const char* text, int p)
+{
+    while (p > 0 && (text[p - 1] == ' ' || text[p - 1] == '\t'))
+        --p;
+    return p == 0 || (text[p - 1] != 0 && std::strchr(";{[", text[p - 1]) != nullptr);
+}
+
+// The end of the variable whose '$' is at p, or -1.
+int VariableEnd(const char* text, int length, int p)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    int q = p + 1;
+    if (q < length && s[q] == '{') {
+        const void* close = std::memchr(s + q, '}', length - q);
+        return close ? static_cast<int>(static_cast<const unsigned char*>(close) - s) + 1 : -1;
+    }
+    while (q < length && (IsWordChar(s[q]) || (s[q] == ':' && q + 1 < length && s[q + 1] == ':')))
+        q += s[q] == ':' ? 2 : 1;
+    return q > p + 1 ? q : -1;
+}
+
+} // namespace
+
+TSynTclTkSyn::TSynTclTkSyn()
+    : TJexRuleHighlighter(QStringLiteral("Tcl/Tk"), QStringLiteral("SynTclTkSyn1"),
+                          QStringLiteral("Tcl/Tk files (*.tcl)|*.tcl"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
+    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+
+    r.Keywords.push_back(
+        {QStringLiteral(
+             // Tcl's built-in commands and the words of if and try.
+             "after append apply array binary break catch cd chan clock close concat continue "
+             "coroutine dict else elseif encoding eof error eval exec exit expr fblocked "
+             "fconfigure fcopy file fileevent finally flush for foreach format gets glob global "
+             "if incr info interp join lappend lassign lindex linsert list llength lmap load "
+             "lrange lrepeat lreplace lreverse lsearch lset lsort namespace on open package pid "
+             "proc puts pwd read regexp regsub rename return scan seek set socket source split "
+             "string subst switch tailcall tell then throw time trace try unload unset update "
+             "uplevel upvar variable vwait while yield yieldto zlib "
+             // Tk.
+             "bell bind bindtags button canvas checkbutton clipboard destroy entry event focus "
+             "font frame grab grid image label labelframe listbox lower menu menubutton message "
+             "option pack panedwindow place radiobutton raise scale scrollbar selection send "
+             "spinbox text tk tk_chooseColor tk_chooseDirectory tk_getOpenFile tk_getSaveFile "
+             "tk_messageBox tk_popup tkwait toplevel winfo wm")
+             .split(QLatin1Char(' ')),
+         m_keyword, true});
+    r.LineComments = {"#"};
+    r.Strings = {{"\"", "\"", '\\', true, string}};
+    r.NumberForms =
+        TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
+    SetRules(r);
+
+    SetDefaultAttributes(
+        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetSampleSource(QStringLiteral("#!/usr/bin/wish\n"
+                                   "# Syntax highlighting\n"
+                                   "proc total {items} {\n"
+                                   "    set sum 0 ;# running sum\n"
+                                   "    foreach item $items {\n"
+                                   "        incr sum [expr {$item * 0x1F + 2.5e-3}]\n"
+                                   "    }\n"
+                                   "    return $sum\n"
+                                   "}\n"
+                                   "set ::app::title \"Total: [total {1 2 3}]\\n\"\n"
+                                   "label .l -text ${::app::title}\n"
+                                   "pack .l\n"));
+}
+
+TJexLineState TSynTclTkSyn::TokenizeLine(const char* text, int length, TJexLineState state,
+                                         TJexTokenList& tokens) const
+{
+    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
+
+    // A '#' where no command starts is an ordinary character; the rest of the line is code.
+    while (!tokens.empty() && tokens.back().Attribute == m_comment &&
+           text[tokens.back().Start] == '#' && !IsCommandStart(text, tokens.back().Start)) {
+        const int c = tokens.back().Start;
+        tokens.pop_back();
+        Emit(tokens, c, 1, m_symbol);
+        TJexTokenList rest;
+        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
+        for (const TJexToken& t : rest)
+            Emit(tokens, t.Start + c + 1, t.Length, t.Attribute);
+    }
+
+    MarkVariables(text, length, tokens);
+    return state;
+}
+
+void TSynTclTkSyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable || a == m_space;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
+}

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/languages/TSynUNIXShellScriptSyn.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void Emit(TJexTokenList& tokens, int start, int length, int attribute)
+{
+    if (length <= 0)
+        return;
+    if (!tokens.empty()) {
+        TJexToken& last = tokens.back();
+        if (last.Attribute == attribute && last.Start + last.Length == start) {
+            last.Length += length;
+            return;
+        }
+    }
+    tokens.push_back(TJexToken{start, length, attribute});
+}
+
+// A '#' starts a comment only at the start of a word.
+bool EndsWord(char c)
+{
+    return c == ' ' || c == '\t' || (c != 0 && std::strchr(";&|()<>", c) != nullptr);
+}
+
+constexpr TColor kPurple = 0x800080;
+
+bool IsWordStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c)
+{
+    return IsWordStart(c) || (c >= '0' && c <= '9');
+}
+
+// The end of the variable whose '$' is at p, or -1: $name, ${...}, $1, $?.
+int VariableEnd(const char* text, int length, int p)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    int q = p + 1;
+    if (q >= length)
+        return -1;
+    if (s[q] == '{') {
+        const void* close = std::memchr(s + q, '}', length - q);
+        return close ? static_cast<int>(static_cast<const unsigned char*>(close) - s) + 1 : -1;
+    }
+    if (s[q] != 0 && std::strchr("?$!@*#-0123456789", s[q]))
+        return q + 1;
+    if (!IsWordStart(s[q]))
+        return -1;
+    while (q < length && IsWordChar(s[q]))
+        ++q;
+    return q;
+}
+
+} // namespace
+
+TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
+    : TJexRuleHighlighter(QStringLiteral("UNIX Shell Script"),
+                          QStringLiteral("SynUNIXShellScriptSyn1"),
+                          QStringLiteral("UNIX Shell Scripts (*.sh)|*.sh"))
+{
+    using A = TSynHighlighterAttribute;
+    TJexRuleSet r;
+    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
+    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    const int string = AddAttribute(QStringLiteral("String"), clBlue);
+    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
+    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
+    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+
+    r.Keywords.push_back(
+        {QStringLiteral(
+             // Reserved words.
+             "case coproc do done elif else esac fi for function if in select then time until "
+             "while "
+             // Builtins of sh and bash.
+             "alias bg bind break builtin caller cd command compgen complete compopt continue "
+             "declare dirs disown echo enable eval exec exit export false fc fg getopts hash "
+             "help history jobs kill let local logout mapfile popd printf pushd pwd read "
+             "readarray readonly return set shift shopt source suspend test times trap true "
+             "type typeset ulimit umask unalias unset wait")
+             .split(QLatin1Char(' ')),
+         m_keyword, true});
+    r.LineComments = {"#"};
+    r.Strings = {{"\"", "\"", '\\', true, string},
+                 {"'", "'", 0, true, string},
+                 {"`", "`", '\\', true, string}};
+    r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex;
+    SetRules(r);
+
+    SetDefaultAttributes(
+        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetSampleSource(QStringLiteral("#!/bin/sh\n"
+                                   "# Syntax highlighting\n"
+                                   "count=0\n"
+                                   "for file in \"$@\"; do\n"
+                                   "    if [ -f \"$file\" ]; then\n"
+                                   "        count=$((count + 1))\n"
+                                   "        echo 'found:' ${file##*/} $# $1\n"
+                                   "    fi\n"
+                                   "done\n"
+                                   "today=`date +%d`\n"
+                                   "exit $?\n"));
+}
+
+TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
+                                                   TJexLineState state, TJexTokenList& tokens) const
+{
+    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
+
+    // "a#b", "$#" and "${#x}": a '#' inside a word is no comment; the rest of the line is
+    // script again.
+    while (!tokens.empty() && tokens.back().Attribute == m_comment && tokens.back().Start > 0 &&
+           text[tokens.back().Start] == '#' && !EndsWord(text[tokens.back().Start - 1])) {
+        const int c = tokens.back().Start;
+        tokens.pop_back();
+        Emit(tokens, c, 1, m_symbol);
+        TJexTokenList rest;
+        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
+        for (const TJexToken& t : rest)
+            Emit(tokens, t.Start + c + 1, t.Length, t.Attribute);
+    }
+
+    MarkVariables(text, length, tokens);
+    return state;
+}
+
+void TSynUNIXShellScriptSyn::MarkVariables(const char* text, int length,
+                                           TJexTokenList& tokens) const
+{
+    auto isSigil = [](char c) { return c == '$'; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    // A variable lies over code only: no string or comment inside.
+    auto isCode = [&](int a) {
+        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
+               a == m_variable || a == m_space;
+    };
+    TJexTokenList marked;
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == m_symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = VariableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                Emit(marked, from, p - from, m_symbol);
+                Emit(marked, p, end - p, m_variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        Emit(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/highlight/TJexRuleHighlighter.h"
+
+// Bourne-style shell scripts (sh, bash, ksh): reserved words and the bash builtins, '#'
+// comments at the start of a word, '...', "..." and `...` over several lines, and variables
+// ($name, ${...}, $1, $?, $#). Here-documents show as ordinary script text.
+class TSynUNIXShellScriptSyn : public TJexRuleHighlighter
+{
+public:
+    TSynUNIXShellScriptSyn();
+
+    TJexLineState TokenizeLine(const char* text, int length, TJexLineState state,
+                               TJexTokenList& tokens) const override;
+
+private:
+    // Marks the variables among the symbols of a tokenized line.
+    void MarkVariables(const char* text, int length, TJexTokenList& tokens) const;
+
+    int m_comment = -1;
+    int m_identifier = -1;
+    int m_keyword = -1;
+    int m_number = -1;
+    int m_space = -1;
+    int m_symbol = -1;
+    int m_variable = -1;
+};
