@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languages/TSynRubySyn.h"
 
+#include "core/highlight/uSigilVariables.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -13,29 +15,6 @@ constexpr TColor kPurple = 0x800080;
 // these values): inside =begin ... =end, after __END__.
 constexpr TJexLineState kBlockComment = 0xF;
 constexpr TJexLineState kData = 0xE;
-
-void Emit(TJexTokenList& tokens, int start, int length, int attribute)
-{
-    if (length <= 0)
-        return;
-    if (!tokens.empty()) {
-        TJexToken& last = tokens.back();
-        if (last.Attribute == attribute && last.Start + last.Length == start) {
-            last.Length += length;
-            return;
-        }
-    }
-    tokens.push_back(TJexToken{start, length, attribute});
-}
-
-bool IsWordStart(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
-}
-bool IsWordChar(unsigned char c)
-{
-    return IsWordStart(c) || (c >= '0' && c <= '9');
-}
 
 // "=begin", "=end" at the start of a line, followed by a blank or the line's end.
 bool StartsWithWord(const char* text, int length, std::string_view word)
@@ -125,7 +104,7 @@ TJexLineState TSynRubySyn::TokenizeLine(const char* text, int length, TJexLineSt
     if (state == kBlockComment || state == kData ||
         (state == 0 && StartsWithWord(text, length, "=begin"))) {
         tokens.clear();
-        Emit(tokens, 0, length, m_comment);
+        AppendToken(tokens, 0, length, m_comment);
         if (state == kData)
             return kData;
         return state == kBlockComment && StartsWithWord(text, length, "=end") ? 0 : kBlockComment;
@@ -140,38 +119,8 @@ TJexLineState TSynRubySyn::TokenizeLine(const char* text, int length, TJexLineSt
 
 void TSynRubySyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
 {
-    auto isSigil = [](char c) { return c == '$' || c == '@'; };
-    if (std::none_of(text, text + length, isSigil))
-        return;
     // A variable lies over code only: no string or comment inside.
-    auto isCode = [&](int a) {
-        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
-               a == m_variable;
-    };
-    TJexTokenList marked;
-    marked.reserve(tokens.size());
-    int done = 0; // the bytes before are in marked
-    for (std::size_t k = 0; k < tokens.size(); ++k) {
-        const TJexToken& t = tokens[k];
-        const int tokenEnd = t.Start + t.Length;
-        int from = std::max(t.Start, done);
-        if (t.Attribute == m_symbol) {
-            for (int p = from; p < tokenEnd; ++p) {
-                if (!isSigil(text[p]))
-                    continue;
-                const int end = VariableEnd(text, length, p);
-                bool code = end > p;
-                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
-                    code = isCode(tokens[j].Attribute);
-                if (!code)
-                    continue;
-                Emit(marked, from, p - from, m_symbol);
-                Emit(marked, p, end - p, m_variable);
-                from = done = end;
-                p = end - 1;
-            }
-        }
-        Emit(marked, from, tokenEnd - from, t.Attribute);
-    }
-    tokens.swap(marked);
+    MarkSigilVariables(text, length, tokens, "$@", VariableEnd, m_symbol, m_variable,
+                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
+                           (1u << m_number) | (1u << m_variable));
 }

@@ -1,24 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languages/TSynUNIXShellScriptSyn.h"
 
+#include "core/highlight/uSigilVariables.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-void Emit(TJexTokenList& tokens, int start, int length, int attribute)
-{
-    if (length <= 0)
-        return;
-    if (!tokens.empty()) {
-        TJexToken& last = tokens.back();
-        if (last.Attribute == attribute && last.Start + last.Length == start) {
-            last.Length += length;
-            return;
-        }
-    }
-    tokens.push_back(TJexToken{start, length, attribute});
-}
 
 // A '#' starts a comment only at the start of a word.
 bool EndsWord(char c)
@@ -27,15 +15,6 @@ bool EndsWord(char c)
 }
 
 constexpr TColor kPurple = 0x800080;
-
-bool IsWordStart(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
-}
-bool IsWordChar(unsigned char c)
-{
-    return IsWordStart(c) || (c >= '0' && c <= '9');
-}
 
 // The end of the variable whose '$' is at p, or -1: $name, ${...}, $1, $?.
 int VariableEnd(const char* text, int length, int p)
@@ -121,11 +100,11 @@ TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
            text[tokens.back().Start] == '#' && !EndsWord(text[tokens.back().Start - 1])) {
         const int c = tokens.back().Start;
         tokens.pop_back();
-        Emit(tokens, c, 1, m_symbol);
+        AppendToken(tokens, c, 1, m_symbol);
         TJexTokenList rest;
         state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
         for (const TJexToken& t : rest)
-            Emit(tokens, t.Start + c + 1, t.Length, t.Attribute);
+            AppendToken(tokens, t.Start + c + 1, t.Length, t.Attribute);
     }
 
     MarkVariables(text, length, tokens);
@@ -135,38 +114,8 @@ TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
 void TSynUNIXShellScriptSyn::MarkVariables(const char* text, int length,
                                            TJexTokenList& tokens) const
 {
-    auto isSigil = [](char c) { return c == '$'; };
-    if (std::none_of(text, text + length, isSigil))
-        return;
-    // A variable lies over code only: no string or comment inside.
-    auto isCode = [&](int a) {
-        return a == m_symbol || a == m_identifier || a == m_keyword || a == m_number ||
-               a == m_variable || a == m_space;
-    };
-    TJexTokenList marked;
-    marked.reserve(tokens.size());
-    int done = 0; // the bytes before are in marked
-    for (std::size_t k = 0; k < tokens.size(); ++k) {
-        const TJexToken& t = tokens[k];
-        const int tokenEnd = t.Start + t.Length;
-        int from = std::max(t.Start, done);
-        if (t.Attribute == m_symbol) {
-            for (int p = from; p < tokenEnd; ++p) {
-                if (!isSigil(text[p]))
-                    continue;
-                const int end = VariableEnd(text, length, p);
-                bool code = end > p;
-                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
-                    code = isCode(tokens[j].Attribute);
-                if (!code)
-                    continue;
-                Emit(marked, from, p - from, m_symbol);
-                Emit(marked, p, end - p, m_variable);
-                from = done = end;
-                p = end - 1;
-            }
-        }
-        Emit(marked, from, tokenEnd - from, t.Attribute);
-    }
-    tokens.swap(marked);
+    // A variable lies over code only (blanks count, for ${...}): no string or comment inside.
+    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_symbol, m_variable,
+                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
+                           (1u << m_number) | (1u << m_variable) | (1u << m_space));
 }

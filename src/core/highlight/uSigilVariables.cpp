@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uSigilVariables.h"
+
+#include <algorithm>
+#include <cstring>
+
+void AppendToken(TJexTokenList& tokens, int start, int length, int attribute)
+{
+    if (length <= 0)
+        return;
+    if (!tokens.empty()) {
+        TJexToken& last = tokens.back();
+        if (last.Attribute == attribute && last.Start + last.Length == start) {
+            last.Length += length;
+            return;
+        }
+    }
+    tokens.push_back(TJexToken{start, length, attribute});
+}
+
+bool IsWordStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+
+bool IsWordChar(unsigned char c)
+{
+    return IsWordStart(c) || (c >= '0' && c <= '9');
+}
+
+void MarkSigilVariables(const char* text, int length, TJexTokenList& tokens, const char* sigils,
+                        TVariableEnd variableEnd, int symbol, int variable, quint32 codeAttributes)
+{
+    const auto isSigil = [sigils](char c) { return c != 0 && std::strchr(sigils, c) != nullptr; };
+    if (std::none_of(text, text + length, isSigil))
+        return;
+    const auto isCode = [codeAttributes](int a) {
+        return a >= 0 && a < 32 && (codeAttributes & (1u << a)) != 0;
+    };
+    // Reused from line to line, so that marking allocates nothing once it has grown.
+    thread_local TJexTokenList marked;
+    marked.clear();
+    marked.reserve(tokens.size());
+    int done = 0; // the bytes before are in marked
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const TJexToken& t = tokens[k];
+        const int tokenEnd = t.Start + t.Length;
+        int from = std::max(t.Start, done);
+        if (t.Attribute == symbol) {
+            for (int p = from; p < tokenEnd; ++p) {
+                if (!isSigil(text[p]))
+                    continue;
+                const int end = variableEnd(text, length, p);
+                bool code = end > p;
+                for (std::size_t j = k + 1; code && j < tokens.size() && tokens[j].Start < end; ++j)
+                    code = isCode(tokens[j].Attribute);
+                if (!code)
+                    continue;
+                AppendToken(marked, from, p - from, symbol);
+                AppendToken(marked, p, end - p, variable);
+                from = done = end;
+                p = end - 1;
+            }
+        }
+        AppendToken(marked, from, tokenEnd - from, t.Attribute);
+    }
+    tokens.swap(marked);
+}
