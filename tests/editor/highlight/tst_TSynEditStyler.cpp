@@ -97,7 +97,8 @@ QByteArray ActualStyles(TSynEdit& editor)
     editor.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
     QByteArray styles(length, 0);
     for (long p = 0; p < length; ++p)
-        styles[p] = char(editor.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(p)));
+        styles[qsizetype(p)] =
+            char(editor.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(p)));
     return styles;
 }
 
