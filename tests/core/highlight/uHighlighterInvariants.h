@@ -166,4 +166,19 @@ inline QList<QByteArray> TrickyTexts()
     };
 }
 
+// Check over the language's sample text, the tricky texts and the language's own inputs: an
+// empty string or the first fault, naming the input.
+inline QString CheckAll(const TJexHighlighter& h, const QList<QByteArray>& ownTexts = {})
+{
+    QString fault = Check(h, h.SampleSource().toUtf8());
+    if (!fault.isEmpty())
+        return QStringLiteral("sample: ") + fault;
+    for (const QByteArray& text : TrickyTexts() + ownTexts) {
+        fault = Check(h, text);
+        if (!fault.isEmpty())
+            return fault + QStringLiteral(" in ") + QString::fromUtf8(text.left(60));
+    }
+    return QString();
+}
+
 } // namespace HighlighterInvariants

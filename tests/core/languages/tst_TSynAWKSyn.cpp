@@ -36,17 +36,8 @@ void TestSynAWKSyn::description()
 void TestSynAWKSyn::invariants()
 {
     TSynAWKSyn h;
-    QString fault = HighlighterInvariants::Check(h, h.SampleSource().toUtf8());
-    QVERIFY2(fault.isEmpty(), qPrintable("sample: " + fault));
-    QList<QByteArray> texts = HighlighterInvariants::TrickyTexts();
-    texts << "$"
-          << "$$1"
-          << "a$"
-          << "$\"x\"";
-    for (const QByteArray& text : texts) {
-        fault = HighlighterInvariants::Check(h, text);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault + " in " + text.left(60)));
-    }
+    const QString fault = HighlighterInvariants::CheckAll(h, {"$", "$$1", "a$", "$\"x\""});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestSynAWKSyn::tokens_data()

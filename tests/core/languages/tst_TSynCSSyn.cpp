@@ -37,12 +37,8 @@ void TestSynCSSyn::description()
 void TestSynCSSyn::invariants()
 {
     TSynCSSyn h;
-    QString fault = HighlighterInvariants::Check(h, h.SampleSource().toUtf8());
-    QVERIFY2(fault.isEmpty(), qPrintable("sample: " + fault));
-    for (const QByteArray& text : HighlighterInvariants::TrickyTexts()) {
-        fault = HighlighterInvariants::Check(h, text);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault + " in " + text.left(60)));
-    }
+    const QString fault = HighlighterInvariants::CheckAll(h);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestSynCSSyn::tokens_data()

@@ -37,22 +37,10 @@ void TestSynPerlSyn::description()
 void TestSynPerlSyn::invariants()
 {
     TSynPerlSyn h;
-    QString fault = HighlighterInvariants::Check(h, h.SampleSource().toUtf8());
-    QVERIFY2(fault.isEmpty(), qPrintable("sample: " + fault));
-    QList<QByteArray> texts = HighlighterInvariants::TrickyTexts();
-    texts << "$#a $#{b} $# # c"
-          << "$"
-          << "@{"
-          << "%"
-          << "=pod\n\n=cut\n$x"
-          << "=head1\nx"
-          << "__END__\n=pod\nx\n=cut\ny"
-          << "'open\n=pod\n'"
-          << "$#=cut";
-    for (const QByteArray& text : texts) {
-        fault = HighlighterInvariants::Check(h, text);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault + " in " + text.left(60)));
-    }
+    const QString fault = HighlighterInvariants::CheckAll(
+        h, {"$#a $#{b} $# # c", "$", "@{", "%", "=pod\n\n=cut\n$x", "=head1\nx",
+            "__END__\n=pod\nx\n=cut\ny", "'open\n=pod\n'", "$#=cut"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestSynPerlSyn::tokens_data()

@@ -37,20 +37,10 @@ void TestSynRubySyn::description()
 void TestSynRubySyn::invariants()
 {
     TSynRubySyn h;
-    QString fault = HighlighterInvariants::Check(h, h.SampleSource().toUtf8());
-    QVERIFY2(fault.isEmpty(), qPrintable("sample: " + fault));
-    QList<QByteArray> texts = HighlighterInvariants::TrickyTexts();
-    texts << "@"
-          << "@@"
-          << "$"
-          << "=begin\n\n=end\n@x"
-          << "=begin"
-          << "__END__\n=begin\nx"
-          << "'open\n=begin\n'";
-    for (const QByteArray& text : texts) {
-        fault = HighlighterInvariants::Check(h, text);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault + " in " + text.left(60)));
-    }
+    const QString fault =
+        HighlighterInvariants::CheckAll(h, {"@", "@@", "$", "=begin\n\n=end\n@x", "=begin",
+                                            "__END__\n=begin\nx", "'open\n=begin\n'"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestSynRubySyn::tokens_data()

@@ -36,17 +36,9 @@ void TestSynTclTkSyn::description()
 void TestSynTclTkSyn::invariants()
 {
     TSynTclTkSyn h;
-    QString fault = HighlighterInvariants::Check(h, h.SampleSource().toUtf8());
-    QVERIFY2(fault.isEmpty(), qPrintable("sample: " + fault));
-    QList<QByteArray> texts = HighlighterInvariants::TrickyTexts();
-    texts << "$"
-          << "${"
-          << "a##b # c ;# d"
-          << "puts #\"x\n\"";
-    for (const QByteArray& text : texts) {
-        fault = HighlighterInvariants::Check(h, text);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault + " in " + text.left(60)));
-    }
+    const QString fault =
+        HighlighterInvariants::CheckAll(h, {"$", "${", "a##b # c ;# d", "puts #\"x\n\""});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestSynTclTkSyn::tokens_data()

@@ -37,20 +37,9 @@ void TestSynUNIXShellScriptSyn::description()
 void TestSynUNIXShellScriptSyn::invariants()
 {
     TSynUNIXShellScriptSyn h;
-    QString fault = HighlighterInvariants::Check(h, h.SampleSource().toUtf8());
-    QVERIFY2(fault.isEmpty(), qPrintable("sample: " + fault));
-    QList<QByteArray> texts = HighlighterInvariants::TrickyTexts();
-    texts << "a#b#c $# ${#x[@]} #end"
-          << "a##b"
-          << "$"
-          << "${"
-          << "x$"
-          << "'open\n$x\n'"
-          << "`a\\\nb` $#";
-    for (const QByteArray& text : texts) {
-        fault = HighlighterInvariants::Check(h, text);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault + " in " + text.left(60)));
-    }
+    const QString fault = HighlighterInvariants::CheckAll(
+        h, {"a#b#c $# ${#x[@]} #end", "a##b", "$", "${", "x$", "'open\n$x\n'", "`a\\\nb` $#"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestSynUNIXShellScriptSyn::tokens_data()
