@@ -11,6 +11,7 @@
 #include "editor/search/uSynEditBookmarks.h"
 #include "editor/settings/TSynEditOptionsHook.h"
 #include "editor/settings/uSynEditOptions.h"
+#include "editor/util/uSciColor.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -829,11 +830,9 @@ void TSynEdit::ApplyBracketStyles()
         const QColor fore = ColorToQColor(m_bracketForeground, pal);
         const QColor back = ColorToQColor(m_bracketBackground, pal);
         if (fore.isValid())
-            SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style),
-                          long(fore.red() | (fore.green() << 8) | (fore.blue() << 16)));
+            SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), SciColor(fore));
         if (back.isValid())
-            SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style),
-                          long(back.red() | (back.green() << 8) | (back.blue() << 16)));
+            SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(style), SciColor(back));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "editor/highlight/TSynEditStyler.h"
 
 #include "core/highlight/TJexHighlighter.h"
+#include "editor/util/uSciColor.h"
 
 #include <Qsci/qsciscintillabase.h>
 
@@ -19,10 +20,6 @@ constexpr long kBatch = 256 * 1024;
 // Older Scintilla versions honour a mask of style bits when styling.
 constexpr long kAllStyleBits = 0xFF;
 
-long Bgr(const QColor& c)
-{
-    return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
-}
 } // namespace
 
 int TSynEditStyler::StyleOf(int attribute)
@@ -80,8 +77,8 @@ void TSynEditStyler::ApplyStyles(TColor defaultForeground, TColor defaultBackgro
         QColor backColor = ColorToQColor(back, palette);
         if (!backColor.isValid())
             backColor = palette.color(QPalette::Base);
-        m_control.SendScintilla(Sci::SCI_STYLESETFORE, style, Bgr(foreColor));
-        m_control.SendScintilla(Sci::SCI_STYLESETBACK, style, Bgr(backColor));
+        m_control.SendScintilla(Sci::SCI_STYLESETFORE, style, SciColor(foreColor));
+        m_control.SendScintilla(Sci::SCI_STYLESETBACK, style, SciColor(backColor));
         m_control.SendScintilla(Sci::SCI_STYLESETBOLD, style, long((a.Style & 1) != 0));
         m_control.SendScintilla(Sci::SCI_STYLESETITALIC, style, long((a.Style & 2) != 0));
         m_control.SendScintilla(Sci::SCI_STYLESETUNDERLINE, style, long((a.Style & 4) != 0));

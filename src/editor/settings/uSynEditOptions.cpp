@@ -5,6 +5,7 @@
 #include "editor/search/uSynEditBookmarks.h"
 #include "editor/settings/TSynEditOptionsHook.h"
 #include "editor/util/ISynEditControl.h"
+#include "editor/util/uSciColor.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -33,11 +34,6 @@ long Send(const ISynEditControl& e, unsigned int msg, unsigned long w = 0, long 
 long SendText(const ISynEditControl& e, unsigned int msg, unsigned long w, const char* text)
 {
     return e.Control().SendScintilla(msg, static_cast<uintptr_t>(w), text);
-}
-
-long Bgr(const QColor& c)
-{
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
 // A colour to paint with; clNone and clDefault fall back to `fallback`.
@@ -174,8 +170,8 @@ bool TSynEditOptionsHook::eventFilter(QObject* watched, QEvent* event)
             // that took the old default colours.
             const long oldFore = Send(*e, Sci::SCI_STYLEGETFORE, Sci::STYLE_DEFAULT);
             const long oldBack = Send(*e, Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT);
-            const long fore = Bgr(Resolve(*e, Options.Font.Color, clWindowText));
-            const long back = Bgr(Resolve(*e, Options.Color, clWindow));
+            const long fore = SciColor(Resolve(*e, Options.Font.Color, clWindowText));
+            const long back = SciColor(Resolve(*e, Options.Color, clWindow));
             for (unsigned long s = 0; s <= Sci::STYLE_MAX; ++s) {
                 if (s == Sci::STYLE_LINENUMBER)
                     continue;
@@ -335,7 +331,7 @@ void ApplyGutterLayout(ISynEditControl& e, const TSynEditorOptionsContainer& opt
 {
     const TSynGutterOptions& g = options.Gutter;
     e.OptionsHook().DigitWidth = SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
-    const long back = Bgr(Resolve(e, g.Color, clBtnFace));
+    const long back = SciColor(Resolve(e, g.Color, clBtnFace));
     Send(e, Sci::SCI_STYLESETBACK, Sci::STYLE_LINENUMBER, back);
     Send(e, Sci::SCI_SETMARGINMASKN, kLineNumberMargin, 0);
     // The bookmark margin is the gutter's band beside the text, shown with the gutter.
@@ -352,23 +348,24 @@ void ApplyGutterLayout(ISynEditControl& e, const TSynEditorOptionsContainer& opt
 void ApplyLineNumberColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     Send(e, Sci::SCI_STYLESETFORE, Sci::STYLE_LINENUMBER,
-         Bgr(Resolve(e, options.Gutter.Font.Color, clWindowText)));
+         SciColor(Resolve(e, options.Gutter.Font.Color, clWindowText)));
 }
 
 void ApplyViewColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     const QColor selFore = ColorToQColor(options.SelectedColorFG, e.Control().palette());
     const QColor selBack = ColorToQColor(options.SelectedColorBG, e.Control().palette());
-    Send(e, Sci::SCI_SETSELFORE, selFore.isValid(), selFore.isValid() ? Bgr(selFore) : 0);
-    Send(e, Sci::SCI_SETSELBACK, selBack.isValid(), selBack.isValid() ? Bgr(selBack) : 0);
+    Send(e, Sci::SCI_SETSELFORE, selFore.isValid(), selFore.isValid() ? SciColor(selFore) : 0);
+    Send(e, Sci::SCI_SETSELBACK, selBack.isValid(), selBack.isValid() ? SciColor(selBack) : 0);
     if (selFore.isValid())
-        Send(e, Sci::SCI_SETADDITIONALSELFORE, Bgr(selFore));
+        Send(e, Sci::SCI_SETADDITIONALSELFORE, SciColor(selFore));
     if (selBack.isValid())
-        Send(e, Sci::SCI_SETADDITIONALSELBACK, Bgr(selBack));
-    Send(e, Sci::SCI_SETEDGECOLOUR, Bgr(Resolve(e, options.RightEdgeColor, clSilver)));
+        Send(e, Sci::SCI_SETADDITIONALSELBACK, SciColor(selBack));
+    Send(e, Sci::SCI_SETEDGECOLOUR, SciColor(Resolve(e, options.RightEdgeColor, clSilver)));
     // The caret takes the text colour, so that it shows on any background.
-    Send(e, Sci::SCI_SETCARETFORE, Bgr(Resolve(e, options.Font.Color, clWindowText)));
-    Send(e, Sci::SCI_SETADDITIONALCARETFORE, Bgr(Resolve(e, options.Font.Color, clWindowText)));
+    Send(e, Sci::SCI_SETCARETFORE, SciColor(Resolve(e, options.Font.Color, clWindowText)));
+    Send(e, Sci::SCI_SETADDITIONALCARETFORE,
+         SciColor(Resolve(e, options.Font.Color, clWindowText)));
 }
 } // namespace
 
@@ -376,9 +373,9 @@ void ApplyBaseStyle(ISynEditControl& editor, const TSynEditorOptionsContainer& o
 {
     SetStyleFont(editor, Sci::STYLE_DEFAULT, EditorFont(options.Font));
     Send(editor, Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT,
-         Bgr(Resolve(editor, options.Font.Color, clWindowText)));
+         SciColor(Resolve(editor, options.Font.Color, clWindowText)));
     Send(editor, Sci::SCI_STYLESETBACK, Sci::STYLE_DEFAULT,
-         Bgr(Resolve(editor, options.Color, clWindow)));
+         SciColor(Resolve(editor, options.Color, clWindow)));
     Send(editor, Sci::SCI_STYLECLEARALL);
     SetStyleFont(editor, Sci::STYLE_LINENUMBER, EditorFont(options.Gutter.Font));
     ApplyLineNumberColours(editor, options);
@@ -439,7 +436,7 @@ void ApplyActiveLine(ISynEditControl& editor, bool on, TColor color)
 {
     const QColor c = ColorToQColor(color, editor.Control().palette());
     if (c.isValid())
-        Send(editor, Sci::SCI_SETCARETLINEBACK, Bgr(c));
+        Send(editor, Sci::SCI_SETCARETLINEBACK, SciColor(c));
     Send(editor, Sci::SCI_SETCARETLINEVISIBLE, on && c.isValid());
     // The line stays marked while another window has the focus.
     Send(editor, Sci::SCI_SETCARETLINEVISIBLEALWAYS, 1);
