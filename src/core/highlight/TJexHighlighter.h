@@ -56,6 +56,27 @@ public:
     virtual TJexLineState TokenizeLine(const char* text, int length, TJexLineState state,
                                        TJexTokenList& tokens) const = 0;
 
+    // What a token's attribute index stands for. For most languages the token indexes are the
+    // attribute list; a composite language (HTML with embedded scripts) maps its token indexes
+    // onto the live attributes of the languages it embeds, so a colour change there shows here.
+    virtual int TokenAttributeCount() const { return static_cast<int>(m_attributes.size()); }
+    virtual const TSynHighlighterAttribute& TokenAttribute(int index) const
+    {
+        return m_attributes[index];
+    }
+    // Whether a bracket in a token of this attribute is a bracket of the code (for bracket
+    // matching): symbols, and whatever else a language marks brackets with.
+    virtual bool IsBracketToken(int attribute) const
+    {
+        return attribute >= 0 && attribute == m_defaults.Symbol;
+    }
+    // Whether a token of this attribute is text of a string or comment, which bracket matching
+    // passes over.
+    virtual bool IsStringOrCommentToken(int attribute) const
+    {
+        return attribute >= 0 && (attribute == m_defaults.String || attribute == m_defaults.Comment);
+    }
+
     // The attributes as the highlighter was made, before the user changed any.
     const QList<TSynHighlighterAttribute>& BuiltInAttributes() const { return m_builtIn; }
 

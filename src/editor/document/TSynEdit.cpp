@@ -802,9 +802,7 @@ bool TSynEdit::InStringOrComment(long position) const
     const TJexHighlighter* h = m_styler.Highlighter();
     if (!h)
         return false;
-    const int attribute = const_cast<TSynEditStyler&>(m_styler).AttributeAt(position);
-    const auto& defaults = h->DefaultAttributes();
-    return attribute >= 0 && (attribute == defaults.String || attribute == defaults.Comment);
+    return h->IsStringOrCommentToken(const_cast<TSynEditStyler&>(m_styler).AttributeAt(position));
 }
 
 void TSynEdit::SetBracketMatching(bool enabled, TColor foreground, TColor background)
@@ -856,7 +854,7 @@ void TSynEdit::UpdateBracketMatch()
                 const char c = static_cast<char>(SendScintilla(SCI_GETCHARAT, p));
                 if (!c || !std::strchr("(){}[]", c))
                     continue;
-                if (m_styler.AttributeAt(p) != h->DefaultAttributes().Symbol)
+                if (!h->IsBracketToken(m_styler.AttributeAt(p)))
                     continue;
                 at = p;
                 const TBufferCoord match = FindMatchingBracket(TBufferCoord{column, caret.Line});

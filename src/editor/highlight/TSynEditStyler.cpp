@@ -65,10 +65,10 @@ void TSynEditStyler::ApplyStyles(TColor defaultForeground, TColor defaultBackgro
     if (!m_highlighter)
         return;
     const QPalette palette = m_control.palette();
-    const auto& attributes = m_highlighter->Attributes();
-    for (int i = 0; i < attributes.size(); ++i) {
+    const int count = m_highlighter->TokenAttributeCount();
+    for (int i = 0; i < count; ++i) {
         const unsigned long style = static_cast<unsigned long>(StyleOf(i));
-        const auto& a = attributes[i];
+        const TSynHighlighterAttribute& a = m_highlighter->TokenAttribute(i);
         const TColor fore = a.Foreground == clNone ? defaultForeground : a.Foreground;
         const TColor back = a.Background == clNone ? defaultBackground : a.Background;
         QColor foreColor = ColorToQColor(fore, palette);
