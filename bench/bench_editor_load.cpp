@@ -4,8 +4,9 @@
 //   bench_editor_load SIZE_MB [FOLDER] [--cpp]
 //
 // With --cpp the text is styled by the C++ highlighter (set before loading, as the program
-// does), and bottom_s tells how long the jump to the end takes (everything before it is
-// tokenized then).
+// does), and bottom_s tells how long the jump to the end takes until the end is highlighted
+// (everything before it is tokenized then, in slices between event-loop turns); stall_ms is the
+// longest the event loop waited meanwhile (the window's responsiveness).
 // Prints one line of key=value pairs: load_s (file to text in the control), shown_s (until the
 // window is exposed and painted once), type_ms_median and type_ms_max (one ecChar at the end of
 // the file, 200 keys, each followed by the repaint it causes), save_s, peak_rss_mb (VmHWM) and
@@ -109,6 +110,14 @@ int main(int argc, char** argv)
     timer.restart();
     editor.ExecuteCommand(ecEditorBottom);
     editor.viewport()->repaint();
+    double stallMs = timer.nsecsElapsed() / 1e6;
+    while (editor.HighlightingPending()) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        stallMs = std::max(stallMs, turn.nsecsElapsed() / 1e6);
+    }
+    editor.viewport()->repaint();
     const double bottomS = timer.nsecsElapsed() / 1e9;
     std::vector<double> typing;
     for (int i = 0; i < 200; ++i) {
@@ -130,11 +139,11 @@ int main(int argc, char** argv)
     QFile::remove(saved);
 
     const double peak = PeakRssMb();
-    std::printf("size_mb=%lld highlight=%s load_s=%.3f shown_s=%.3f bottom_s=%.3f "
+    std::printf("size_mb=%lld highlight=%s load_s=%.3f shown_s=%.3f bottom_s=%.3f stall_ms=%.0f "
                 "type_ms_median=%.3f type_ms_max=%.3f save_s=%.3f peak_rss_mb=%.0f "
                 "rss_ratio=%.2f\n",
                 static_cast<long long>(bytes >> 20), highlight ? "cpp" : "none", loadS, shownS,
-                bottomS, typing[typing.size() / 2], typing.back(), saveS, peak,
+                bottomS, stallMs, typing[typing.size() / 2], typing.back(), saveS, peak,
                 peak / (bytes / 1048576.0));
     return 0;
 }

@@ -106,6 +106,11 @@ void TSynEdit::SetupScintilla()
             });
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { m_styler.StyleNeeded(position); });
+    m_styler.SetProgressHandler([this](int percent) {
+        if (percent >= 100)
+            UpdateBracketMatch(); // the bracket at the caret may now be known as code
+        emit StylingProgress(percent);
+    });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
             [this](int updated) { OnUpdateUI(updated); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
@@ -687,6 +692,24 @@ void TSynEdit::ApplyHighlighterStyles()
 {
     m_styler.ApplyStyles(m_options.Font.Color, m_options.Color);
     ApplyBracketStyles();
+}
+
+bool TSynEdit::GetHighlighterAttriAtRowCol(const TBufferCoord& pos, QString& token,
+                                           const TSynHighlighterAttribute*& attribute)
+{
+    if (pos.Line < 1 || pos.Line > LineCount())
+        return false;
+    bool beyond = false;
+    const long p = PositionOf(pos, &beyond);
+    TJexToken t;
+    long lineStart = 0;
+    if (beyond || !m_styler.TokenAt(p, t, lineStart))
+        return false;
+    const auto* text = reinterpret_cast<const char*>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart + t.Start), long(t.Length)));
+    token = QString::fromUtf8(text, t.Length);
+    attribute = &m_styler.Highlighter()->TokenAttribute(t.Attribute);
+    return true;
 }
 
 int TSynEdit::AttributeAt(const TBufferCoord& pos)

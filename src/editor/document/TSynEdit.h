@@ -16,6 +16,7 @@
 #include "editor/util/TSynStatusChange.h"
 
 class TSynEditOptionsHook;
+struct TSynHighlighterAttribute;
 
 #include <Qsci/qsciscintilla.h>
 
@@ -137,6 +138,12 @@ public:
     const TJexHighlighter* Highlighter() const { return m_styler.Highlighter(); }
     // Gives the highlighter's colours and styles to the text again (after they changed).
     void ApplyHighlighterStyles();
+    // Whether highlighting far into the text still goes on in slices (StylingProgress).
+    bool HighlightingPending() const { return m_styler.Styling(); }
+    // The highlighter's token at a position: its text and attribute. False without a
+    // highlighter, beyond a line's end or beyond the text.
+    bool GetHighlighterAttriAtRowCol(const TBufferCoord& pos, QString& token,
+                                     const TSynHighlighterAttribute*& attribute);
     // The highlighter's attribute of the character at `pos`, or -1 (plain text, no
     // highlighter, beyond the line's end).
     int AttributeAt(const TBufferCoord& pos);
@@ -184,6 +191,9 @@ signals:
     void Change();
     // Local files dropped on the control; their paths are never inserted as text.
     void DropFiles(const QStringList& fileNames);
+    // Highlighting a far part of a huge text goes on in slices: the percentage done, 100 at
+    // the end.
+    void StylingProgress(int percent);
 
 protected:
     bool event(QEvent* e) override;

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +22,45 @@ constexpr long kBatch = 256 * 1024;
 constexpr long kAllStyleBits = 0xFF;
 
 } // namespace
+
+TSynEditStyler::TSynEditStyler(QsciScintillaBase& control)
+    : m_control(control), m_sliceTimer(new QTimer(&control))
+{
+    // A zero timer: one slice per event-loop turn, input and painting in between.
+    m_sliceTimer->setInterval(0);
+    QObject::connect(m_sliceTimer, &QTimer::timeout, &control, [this] { StyleNextSlice(); });
+}
+
+bool TSynEditStyler::TokenAt(long pos, TJexToken& token, long& lineStart)
+{
+    Sci& c = m_control;
+    if (!m_highlighter || pos < 0 || pos >= c.SendScintilla(Sci::SCI_GETLENGTH))
+        return false;
+    const long line = c.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    lineStart = c.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineEnd =
+        c.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    if (pos >= lineEnd)
+        return false; // the line break
+    // The state at the end of the line before must be the real one.
+    if (c.SendScintilla(Sci::SCI_GETENDSTYLED) < lineStart)
+        StyleRange(lineStart);
+    const TJexLineState state =
+        line > 0 ? static_cast<TJexLineState>(
+                       c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)))
+                 : 0;
+    const auto* text = reinterpret_cast<const char*>(c.SendScintilla(
+        Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), lineEnd - lineStart));
+    m_highlighter->TokenizeLine(text, static_cast<int>(lineEnd - lineStart), state, m_tokens);
+    const long offset = pos - lineStart;
+    for (const TJexToken& t : m_tokens) {
+        if (offset >= t.Start && offset < t.Start + t.Length) {
+            token = t;
+            return true;
+        }
+    }
+    return false;
+}
 
 int TSynEditStyler::StyleOf(int attribute)
 {
@@ -53,6 +93,7 @@ void TSynEditStyler::ApplyDocumentSettings()
 
 void TSynEditStyler::Restart()
 {
+    StopSlices();
     m_validEnd = 0;
     m_dirtyEnd = -1;
     // Everything is unstyled: Scintilla asks again for what it shows.
@@ -109,6 +150,46 @@ void TSynEditStyler::StyleNeeded(long endPos)
 {
     if (!m_highlighter)
         return;
+    const long endStyled = m_control.SendScintilla(Sci::SCI_GETENDSTYLED);
+    if (endPos - endStyled <= m_sliceSize && m_wantedEnd < 0) {
+        StyleRange(endPos);
+        return;
+    }
+    m_wantedEnd = std::max(m_wantedEnd, endPos);
+    if (!m_sliceTimer->isActive())
+        m_sliceTimer->start();
+    StyleNextSlice();
+}
+
+void TSynEditStyler::StyleNextSlice()
+{
+    const long length = m_control.SendScintilla(Sci::SCI_GETLENGTH);
+    const long target = std::min(m_wantedEnd, length);
+    long endStyled = m_control.SendScintilla(Sci::SCI_GETENDSTYLED);
+    if (m_highlighter && endStyled < target) {
+        StyleRange(std::min(target, endStyled + m_sliceSize));
+        endStyled = m_control.SendScintilla(Sci::SCI_GETENDSTYLED);
+    }
+    if (!m_highlighter || endStyled >= target) {
+        StopSlices();
+        // What is shown was painted plain while the slices ran.
+        m_control.viewport()->update();
+        if (m_onProgress)
+            m_onProgress(100);
+        return;
+    }
+    if (m_onProgress)
+        m_onProgress(static_cast<int>(endStyled * 100.0 / std::max(target, 1L)));
+}
+
+void TSynEditStyler::StopSlices()
+{
+    m_wantedEnd = -1;
+    m_sliceTimer->stop();
+}
+
+void TSynEditStyler::StyleRange(long endPos)
+{
     Sci& c = m_control;
     const long length = c.SendScintilla(Sci::SCI_GETLENGTH);
     endPos = std::min(endPos, length);
@@ -189,8 +270,11 @@ int TSynEditStyler::AttributeAt(long pos)
 {
     if (!m_highlighter)
         return -1;
-    if (m_control.SendScintilla(Sci::SCI_GETENDSTYLED) <= pos)
+    if (m_control.SendScintilla(Sci::SCI_GETENDSTYLED) <= pos) {
         StyleNeeded(pos + 1);
+        if (m_control.SendScintilla(Sci::SCI_GETENDSTYLED) <= pos)
+            return -1;
+    }
     return AttributeOfStyle(static_cast<int>(
         m_control.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(pos))));
 }

@@ -4,9 +4,11 @@
 #include "core/highlight/TJexToken.h"
 #include "core/settings/uJexColors.h"
 
+#include <functional>
 #include <vector>
 
 class QsciScintillaBase;
+class QTimer;
 class TJexHighlighter;
 
 // Styles an edit control's text with one of our highlighters. Scintilla asks for styles up to
@@ -16,11 +18,15 @@ class TJexHighlighter;
 // edited line and stops as soon as a line behind the edit ends in the state it had before: the
 // styles after it are still valid.
 //
+// A request far beyond what is styled (a jump to the end of a huge file) is met in slices, one
+// per event-loop turn, so the window stays responsive; the text shows plain until the slices
+// reach it, and the progress is reported.
+//
 // Attribute i of the highlighter is Scintilla style StyleOf(i); style 0 is plain text.
 class TSynEditStyler
 {
 public:
-    explicit TSynEditStyler(QsciScintillaBase& control) : m_control(control) {}
+    explicit TSynEditStyler(QsciScintillaBase& control);
 
     // Null: no highlighting. Restyles the whole text lazily.
     void SetHighlighter(const TJexHighlighter* highlighter);
@@ -33,21 +39,39 @@ public:
     // The lexer setting for the current document (a loaded file brings a new one).
     void ApplyDocumentSettings();
 
-    // Scintilla's request: style up to `endPos`.
+    // Scintilla's request: style up to `endPos`, at once or, when that is far, in slices.
     void StyleNeeded(long endPos);
+    // Called with the percentage styled while slices run, and with 100 when they are done.
+    void SetProgressHandler(std::function<void(int percent)> handler)
+    {
+        m_onProgress = std::move(handler);
+    }
+    // Whether slices are still on their way.
+    bool Styling() const { return m_wantedEnd >= 0; }
+    // Bytes styled at once; a request further away goes in slices of this size.
+    void SetSliceSize(long bytes) { m_sliceSize = bytes; }
     // Text is about to be inserted or deleted (Scintilla's "before" notifications).
     void BeforeInsert(long pos, long length);
     void BeforeDelete(long pos, long length);
 
-    // The attribute of the byte at `pos`, or -1 (plain text, no highlighter). Styles the text up
-    // to there first.
+    // The attribute of the byte at `pos`, or -1 (plain text, no highlighter, or not known
+    // yet: far beyond what is styled, the slices are started and report when done).
     int AttributeAt(long pos);
+
+    // The token of the highlighter that holds the byte at `pos`, with `lineStart` the
+    // position of its line's start (token starts count from there). Styles up to the line
+    // first, at once however far that is. False without a highlighter or beyond the text.
+    bool TokenAt(long pos, TJexToken& token, long& lineStart);
 
     static int StyleOf(int attribute);
     static int AttributeOfStyle(int style);
 
 private:
     void Restart();
+    // Styles from the first unstyled line up to `endPos` at once.
+    void StyleRange(long endPos);
+    void StyleNextSlice();
+    void StopSlices();
 
     QsciScintillaBase& m_control;
     const TJexHighlighter* m_highlighter = nullptr;
@@ -57,4 +81,9 @@ private:
     long m_dirtyEnd = -1;
     TJexTokenList m_tokens;
     std::vector<char> m_styles;
+    long m_sliceSize = 4L << 20;
+    // Where the slices are heading; -1 while none run.
+    long m_wantedEnd = -1;
+    QTimer* m_sliceTimer;
+    std::function<void(int)> m_onProgress;
 };

@@ -490,6 +490,19 @@ void TfrmMain::SpreadOptions()
         editor->SynEditor->SetEditorOptions(m_editorOptions);
 }
 
+void TfrmMain::SpreadHighlighterColors()
+{
+    for (TFrmEditor* editor : Documents())
+        editor->SynEditor->ApplyHighlighterStyles();
+}
+
+void TfrmMain::SetAutoFunctions()
+{
+    if (!ActiveEditor())
+        return;
+    // In this order, once they exist: completion templates, key replacements, spell-check data.
+}
+
 void TfrmMain::SubWindowActivated(QMdiSubWindow* window)
 {
     TFrmEditor* previous = EditorOf(m_activeWindow.data());
@@ -571,7 +584,7 @@ const TJexHighlighter* TfrmMain::HighlighterByComponent(const QString& name) con
 void TfrmMain::SetActiveHighlighter(const TJexHighlighter* highlighter)
 {
     m_languageCommands->SetActiveHighlighter(highlighter);
-    // The language's templates, key replacements and spell-check data hook in here.
+    SetAutoFunctions();
 }
 
 QString TfrmMain::DefaultsFileName() const

@@ -90,6 +90,12 @@ public:
     TSynEdit* GetSynEditor() const override;
     bool IsDocumentUnsaved(const QString& reason) override;
     void SpreadOptions();
+    // Shows the highlighters' current colours and styles in every document (after the user
+    // changed a language's colours: the highlighters are shared).
+    void SpreadHighlighterColors();
+    // Loads the per-language data of the active document: templates, key replacements and
+    // spell-check data, as far as these exist.
+    void SetAutoFunctions();
     // The active window changed: commands, menus and the status bar follow it.
     void ChangeActiveForm();
 

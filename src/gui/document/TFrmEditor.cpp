@@ -7,6 +7,7 @@
 #include "core/languages/uHighlighterProcs.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
+#include "editor/document/TSynEditPythonBehaviour.h"
 #include "gui/document/IEditorHost.h"
 #include "gui/util/IUserPrompts.h"
 #include "gui/util/TWaitCursor.h"
@@ -68,6 +69,15 @@ TFrmEditor::TFrmEditor(IEditorHost* host, QWidget* parent) : QWidget(parent), m_
         if (m_host)
             m_host->OpenDroppedFiles(files);
     });
+    // Highlighting far into a huge file goes on in slices; the active document tells how far.
+    connect(SynEditor, &TSynEdit::StylingProgress, this, [this](int percent) {
+        if (!m_host || !m_host->IsActiveDocument(this))
+            return;
+        m_host->SetStatusPanel(4, percent < 100
+                                      ? QStringLiteral("Syntax-Highlighting: %1 %").arg(percent)
+                                      : m_fileName);
+    });
+    new TSynEditPythonBehaviour(SynEditor);
 }
 
 TFrmEditor::~TFrmEditor() = default;

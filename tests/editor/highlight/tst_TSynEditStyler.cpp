@@ -6,8 +6,15 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+class TSynEditTestAccess
+{
+public:
+    static TSynEditStyler& Styler(TSynEdit& editor) { return editor.m_styler; }
+};
 
 namespace {
 // A small language: "{ ... }" comments that span lines, the keywords "begin" and "end",
@@ -125,6 +132,8 @@ private slots:
     void onlyWhatIsShownIsStyled();
     void attributesAndOptions();
     void loadingAFileKeepsTheHighlighter();
+    void farRequestsGoInSlices();
+    void tokenAtAPosition();
 };
 
 void tst_TSynEditStyler::stylesFollowTokens()
@@ -250,6 +259,61 @@ void tst_TSynEditStyler::loadingAFileKeepsTheHighlighter()
     QCOMPARE(editor->AttributeAt({8, 1}), int(TToyHighlighter::Comment));
     const unsigned long comment = TSynEditStyler::StyleOf(TToyHighlighter::Comment);
     QCOMPARE(editor->SendScintilla(Sci::SCI_STYLEGETFORE, comment), long(clGreen));
+}
+
+void tst_TSynEditStyler::farRequestsGoInSlices()
+{
+    // A jump to the end styles in slices, one per event-loop turn, with the state carried
+    // from a comment opened in the first line; an edit while they run is styled exactly too.
+    TToyHighlighter toy;
+    QByteArray text = "{ open\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "x y 12\n";
+    text += "end";
+    auto editor = ShownEditor(text);
+    QVERIFY(editor);
+    TSynEditStyler& styler = TSynEditTestAccess::Styler(*editor);
+    styler.SetSliceSize(16 * 1024);
+    QSignalSpy progress(editor.get(), &TSynEdit::StylingProgress);
+    editor->SetHighlighter(&toy);
+    editor->SetCaretXY({1, 20002});
+    editor->repaint();
+    QVERIFY(styler.Styling());
+    QCOMPARE(editor->AttributeAt({1, 20002}), -1); // not known yet
+    editor->SetCaretXY({3, 1});
+    editor->SetSelText(QStringLiteral("}")); // closes the comment early, while slices run
+    QTRY_VERIFY(!styler.Styling());
+    QVERIFY(progress.size() > 3);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QCOMPARE(editor->AttributeAt({1, 20002}), int(TToyHighlighter::Keyword));
+    QCOMPARE(ActualStyles(*editor), ExpectedStyles(toy, editor->TextUtf8()));
+}
+
+void tst_TSynEditStyler::tokenAtAPosition()
+{
+    TToyHighlighter toy;
+    auto editor = ShownEditor("begin 12 {a\nb} end");
+    QVERIFY(editor);
+    QString token;
+    const TSynHighlighterAttribute* attribute = nullptr;
+    QVERIFY(!editor->GetHighlighterAttriAtRowCol({1, 1}, token, attribute)); // no highlighter
+    editor->SetHighlighter(&toy);
+    struct
+    {
+        TBufferCoord Pos;
+        const char* Token;
+        const char* Attribute;
+    } const cases[] = {{{1, 1}, "begin", "Reserved Word"}, {{3, 1}, "begin", "Reserved Word"},
+                       {{6, 1}, " ", "Space"},            {{8, 1}, "12", "Number"},
+                       {{11, 1}, "{a", "Comment"},        {{1, 2}, "b}", "Comment"},
+                       {{5, 2}, "end", "Reserved Word"}};
+    for (const auto& c : cases) {
+        QVERIFY2(editor->GetHighlighterAttriAtRowCol(c.Pos, token, attribute), c.Token);
+        QCOMPARE(token, QString::fromLatin1(c.Token));
+        QCOMPARE(attribute->Name, QString::fromLatin1(c.Attribute));
+    }
+    QVERIFY(!editor->GetHighlighterAttriAtRowCol({12, 1}, token, attribute)); // the line break
+    QVERIFY(!editor->GetHighlighterAttriAtRowCol({1, 9}, token, attribute));  // no such line
 }
 
 QTEST_MAIN(tst_TSynEditStyler)

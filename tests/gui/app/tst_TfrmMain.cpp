@@ -4,6 +4,7 @@
 #include "core/keys/uActionNames.h"
 #include "core/settings/TIniFile.h"
 #include "editor/document/TSynEdit.h"
+#include "editor/highlight/TSynEditStyler.h"
 #include "gui/app/TJexApplication.h"
 #include "gui/app/TWindowCommands.h"
 #include "gui/app/TfrmMain.h"
@@ -83,6 +84,7 @@ private slots:
     void highlighter_chosenByNameAndMenu_data();
     void highlighter_chosenByNameAndMenu();
     void highlighter_colorsStoredAndDefaultsWritten();
+    void highlighter_colourChangeAndPythonEnter();
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
@@ -873,6 +875,39 @@ void tst_TfrmMain::highlighter_colorsStoredAndDefaultsWritten()
     const TIniFile defaults(main->DefaultsFileName());
     QCOMPARE(defaults.ReadString(QStringLiteral("SynCppSyn1"), QStringLiteral("Filter"), {}),
              QStringLiteral("C++ files (*.cpp,*.h,*.hpp)|*.cpp;*.h;*.hpp"));
+}
+
+void tst_TfrmMain::highlighter_colourChangeAndPythonEnter()
+{
+    // The highlighters are shared: a colour change shows in every document that uses one.
+    const QString a = Path(QStringLiteral("a.cpp"));
+    const QString b = Path(QStringLiteral("b.cpp"));
+    const QString py = Path(QStringLiteral("c.py"));
+    QVERIFY(WriteAll(a, "// a\n") && WriteAll(b, "// b\n") && WriteAll(py, "if x:\n"));
+    auto main = Start({a, b});
+    QCOMPARE(main->Documents().size(), 2);
+    TJexHighlighter* cpp = main->Catalogue()[7].Highlighter;
+    const int comment = cpp->DefaultAttributes().Comment;
+    cpp->Attribute(comment).Foreground = clYellow;
+    main->SpreadHighlighterColors();
+    for (TFrmEditor* editor : main->Documents())
+        QCOMPARE(editor->SynEditor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
+                                                  static_cast<unsigned long>(
+                                                      TSynEditStyler::StyleOf(comment))),
+                 long(clYellow));
+
+    // Enter after a line ending in ':' indents by four in a Python document only.
+    main->OpenCmdLineFile(py);
+    QTRY_COMPARE(main->Documents().size(), 3);
+    TSynEdit* editor = main->GetSynEditor();
+    QCOMPARE(editor->Highlighter()->LanguageName(), QStringLiteral("Python"));
+    editor->SetCaretXY({6, 1});
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(editor->LineText(2), QStringLiteral("    "));
+    QVERIFY(main->RunCommand(actNoSyntaxHighlighting));
+    editor->SetCaretXY({6, 1});
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(editor->LineText(2), QString());
 }
 
 int main(int argc, char** argv)
