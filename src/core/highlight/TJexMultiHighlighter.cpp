@@ -2,6 +2,7 @@
 #include "core/highlight/TJexMultiHighlighter.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace {
 constexpr int kSchemeShift = 28;
@@ -38,6 +39,13 @@ int TJexMultiHighlighter::AddScheme(const QString& name, const QString& start, c
     scheme.Highlighter = highlighter;
     scheme.MarkerAttribute = AddAttribute(name, markerForeground, 0, markerBackground);
     m_schemes.push_back(scheme);
+    QStringList starts;
+    for (const TScheme& s : m_schemes)
+        starts.append((s.Start.patternOptions() & QRegularExpression::CaseInsensitiveOption
+                           ? QStringLiteral("(?i:")
+                           : QStringLiteral("(?-i:")) +
+                      s.Start.pattern() + QLatin1Char(')'));
+    m_anyStart = QRegularExpression(starts.join(QLatin1Char('|')));
     UpdateRanges();
     return SchemeCount() - 1;
 }
@@ -174,7 +182,7 @@ TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, T
                 matchStart = static_cast<int>(m.capturedStart());
                 matchEnd = static_cast<int>(m.capturedEnd());
             }
-        } else {
+        } else if (m_anyStart.match(line, p).hasMatch()) {
             for (int i = 0; i < SchemeCount(); ++i) {
                 const QRegularExpressionMatch m = m_schemes[i].Start.match(line, p);
                 if (m.hasMatch() && m.capturedLength() > 0 && m.capturedStart() < matchStart) {

@@ -83,6 +83,8 @@ private:
 
     TJexHighlighter* m_default = nullptr;
     std::vector<TScheme> m_schemes;
+    // Any scheme's start: most lines hold none, and one search rules them all out.
+    QRegularExpression m_anyStart;
     std::vector<TRange> m_ranges;
     int m_tokenAttributeCount = 0;
     mutable TJexTokenList m_partTokens;
