@@ -3,7 +3,11 @@
 // as a full rescan after loading a file does. Lines are found once, outside the timing.
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
+#include "core/languages/TSynJScriptSyn.h"
+#include "core/languages/TSynMultiSynHTML.h"
+#include "core/languages/TSynVBScriptSyn.h"
 #include "uBenchSource.h"
 
 #include <benchmark/benchmark.h>
@@ -15,10 +19,31 @@ namespace {
 
 constexpr qsizetype kTextSize = 20 * 1024 * 1024;
 
-void TokenizeAll(benchmark::State& state, const TJexHighlighter& h)
+// A ~20 MB HTML page: markup, entities, comments and a script block in every section.
+QByteArray MakeHtmlSource()
 {
-    static const QByteArray text = MakeBenchSource(kTextSize);
-    static const std::vector<std::pair<int, int>> lines = [] {
+    const QByteArray section =
+        "<div class=\"section\" id='s'>\n"
+        "  <p>Text &amp; more text with <b>bold</b> and <a href=\"x.html\">a link</a>.</p>\n"
+        "  <!-- a comment\n"
+        "       over two lines -->\n"
+        "  <script>\n"
+        "    var total = 0; // sum\n"
+        "    for (var i = 0; i < 10; i++) { total += i * 2.5; }\n"
+        "  </script>\n"
+        "  <img src=\"a.png\" alt=\"picture\"/>\n"
+        "</div>\n";
+    QByteArray text;
+    text.reserve(kTextSize + section.size());
+    while (text.size() < kTextSize)
+        text += section;
+    return text;
+}
+
+void TokenizeAll(benchmark::State& state, const TJexHighlighter& h,
+                 const QByteArray& text = MakeBenchSource(kTextSize))
+{
+    const std::vector<std::pair<int, int>> lines = [&text] {
         std::vector<std::pair<int, int>> result;
         int start = 0;
         for (int i = 0; i < text.size(); ++i)
@@ -63,5 +88,22 @@ void BM_HighlightIni(benchmark::State& state)
     TokenizeAll(state, h);
 }
 BENCHMARK(BM_HighlightIni)->Unit(benchmark::kMillisecond);
+
+void BM_HighlightHTML(benchmark::State& state)
+{
+    TSynHTMLSyn h;
+    TokenizeAll(state, h, MakeHtmlSource());
+}
+BENCHMARK(BM_HighlightHTML)->Unit(benchmark::kMillisecond);
+
+void BM_HighlightMultiHTML(benchmark::State& state)
+{
+    TSynHTMLSyn html;
+    TSynJScriptSyn js;
+    TSynVBScriptSyn vbs;
+    TSynMultiSynHTML h(&html, &js, &vbs, nullptr);
+    TokenizeAll(state, h, MakeHtmlSource());
+}
+BENCHMARK(BM_HighlightMultiHTML)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
+#include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynPasSyn.h"
 #include "core/languages/TSynPerlSyn.h"
 #include "core/languages/TSynPythonSyn.h"
@@ -18,6 +20,7 @@
 #include "core/languages/TSynUNIXShellScriptSyn.h"
 #include "core/languages/TSynVBScriptSyn.h"
 #include "core/languages/TSynVBSyn.h"
+#include "core/languages/TSynXMLSyn.h"
 #include "core/languages/uHighlighterProcs.h"
 
 #include <QHash>
@@ -39,6 +42,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCppSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
+        {"SynHTMLSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynJScriptSyn1",
@@ -65,6 +70,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynVBScriptSyn>()); }},
         {"SynVBSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynVBSyn>()); }},
+        {"SynXMLSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynXMLSyn>()); }},
     };
     return makers;
 }
@@ -84,10 +91,16 @@ QList<TSynHighlighterAttribute> PlainAttributes()
 
 std::vector<std::unique_ptr<TJexHighlighter>> CreateHighlighters()
 {
+    const QString multiHtml = QStringLiteral("SynMultiSynHTML");
     std::vector<std::unique_ptr<TJexHighlighter>> result;
+    size_t multiHtmlIndex = 0;
     for (const TJexCatalogueLanguage& language : CatalogueLanguages()) {
         const QString component = QString::fromLatin1(language.ComponentName);
-        if (const auto maker = Makers().constFind(component); maker != Makers().constEnd()) {
+        if (component == multiHtml) {
+            // Made below, once the languages it embeds exist.
+            multiHtmlIndex = result.size();
+            result.push_back(nullptr);
+        } else if (const auto maker = Makers().constFind(component); maker != Makers().constEnd()) {
             result.push_back((*maker)());
         } else {
             result.push_back(std::make_unique<TJexPlainHighlighter>(
@@ -96,5 +109,19 @@ std::vector<std::unique_ptr<TJexHighlighter>> CreateHighlighters()
                 QStringLiteral("word 42 (symbol);")));
         }
     }
+    // The embedded languages are the shared instances; one still without a tokenizer of its
+    // own is left out.
+    auto embedded = [&result](const char* component) -> TJexHighlighter* {
+        if (!Makers().contains(QString::fromLatin1(component)))
+            return nullptr;
+        for (const auto& h : result)
+            if (h && h->ComponentName() == QLatin1String(component))
+                return h.get();
+        return nullptr;
+    };
+    if (multiHtmlIndex < result.size() && !result[multiHtmlIndex])
+        result[multiHtmlIndex] =
+            std::make_unique<TSynMultiSynHTML>(embedded("SynHTMLSyn1"), embedded("SynJScriptSyn1"),
+                                               embedded("SynVBScriptSyn1"), embedded("SynPHPSyn1"));
     return result;
 }

@@ -51,7 +51,7 @@ inline QString CheckCoverage(const TJexHighlighter& h, const QByteArray& line,
                 .arg(t.Start)
                 .arg(t.Length)
                 .arg(next);
-        if (t.Attribute < 0 || t.Attribute >= h.Attributes().size())
+        if (t.Attribute < 0 || t.Attribute >= h.TokenAttributeCount())
             return QStringLiteral("token at %1 has attribute %2").arg(t.Start).arg(t.Attribute);
         next += t.Length;
     }
@@ -110,13 +110,20 @@ inline QString Check(const TJexHighlighter& h, const QByteArray& text)
     return {};
 }
 
+// The name of a token's attribute, empty for an invalid one.
+inline QString TokenAttributeName(const TJexHighlighter& h, int attribute)
+{
+    return attribute >= 0 && attribute < h.TokenAttributeCount() ? h.TokenAttribute(attribute).Name
+                                                                 : QString();
+}
+
 // The tokens as "Attribute:text" pieces, for table tests.
 inline QStringList Pieces(const TJexHighlighter& h, const QByteArray& line,
                           const TJexTokenList& tokens)
 {
     QStringList pieces;
     for (const TJexToken& t : tokens)
-        pieces.append(h.Attributes().value(t.Attribute).Name + QLatin1Char(':') +
+        pieces.append(TokenAttributeName(h, t.Attribute) + QLatin1Char(':') +
                       QString::fromUtf8(line.mid(t.Start, t.Length)));
     return pieces;
 }
@@ -127,7 +134,7 @@ inline QStringList AttributesUsed(const TJexHighlighter& h, const QByteArray& te
     QStringList used;
     for (const TLineResult& r : TokenizeText(h, SplitLines(text)))
         for (const TJexToken& t : r.Tokens) {
-            const QString& name = h.Attributes().value(t.Attribute).Name;
+            const QString name = TokenAttributeName(h, t.Attribute);
             if (!used.contains(name))
                 used.append(name);
         }

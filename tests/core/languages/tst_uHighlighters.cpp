@@ -39,7 +39,7 @@ void tst_uHighlighters::everyCatalogueLanguage()
         int covered = 0;
         for (const TJexToken& t : tokens) {
             QCOMPARE(t.Start, covered);
-            QVERIFY(t.Attribute >= 0 && t.Attribute < h.Attributes().size());
+            QVERIFY(t.Attribute >= 0 && t.Attribute < h.TokenAttributeCount());
             covered += t.Length;
         }
         QCOMPARE(covered, int(sample.size()));

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/TJexMultiHighlighter.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+constexpr int kSchemeShift = 28;
+constexpr TJexLineState kInnerMask = (TJexLineState(1) << kSchemeShift) - 1;
+constexpr TJexLineState kInterned = 0xF;
+constexpr int kMaxSchemes = 14;
+} // namespace
+
+TJexMultiHighlighter::TJexMultiHighlighter(const QString& languageName,
+                                           const QString& componentName,
+                                           const QString& defaultFilter)
+    : TJexHighlighter(languageName, componentName, defaultFilter)
+{
+    UpdateRanges();
+}
+
+void TJexMultiHighlighter::SetDefaultHighlighter(TJexHighlighter* highlighter)
+{
+    m_default = highlighter;
+    UpdateRanges();
+}
+
+int TJexMultiHighlighter::AddScheme(const QString& name, const QString& start, const QString& end,
+                                    bool caseSensitive, TJexHighlighter* highlighter,
+                                    TColor markerForeground, TColor markerBackground)
+{
+    Q_ASSERT(SchemeCount() < kMaxSchemes);
+    const auto options = caseSensitive ? QRegularExpression::NoPatternOption
+                                       : QRegularExpression::CaseInsensitiveOption;
+    TScheme scheme;
+    scheme.Name = name;
+    scheme.Start = QRegularExpression(start, options);
+    scheme.End = QRegularExpression(end, options);
+    scheme.Highlighter = highlighter;
+    scheme.MarkerAttribute = AddAttribute(name, markerForeground, 0, markerBackground);
+    m_schemes.push_back(scheme);
+    QStringList starts;
+    for (const TScheme& s : m_schemes)
+        starts.append((s.Start.patternOptions() & QRegularExpression::CaseInsensitiveOption
+                           ? QStringLiteral("(?i:")
+                           : QStringLiteral("(?-i:")) +
+                      s.Start.pattern() + QLatin1Char(')'));
+    m_anyStart = QRegularExpression(starts.join(QLatin1Char('|')));
+    UpdateRanges();
+    return SchemeCount() - 1;
+}
+
+void TJexMultiHighlighter::SetSchemeHighlighter(int index, TJexHighlighter* highlighter)
+{
+    m_schemes[index].Highlighter = highlighter;
+    UpdateRanges();
+}
+
+void TJexMultiHighlighter::UpdateRanges()
+{
+    m_ranges.clear();
+    int offset = static_cast<int>(Attributes().size());
+    auto add = [&](const TJexHighlighter* h) {
+        if (!h || TokenAttributeOffset(h) >= 0)
+            return;
+        m_ranges.push_back({h, offset});
+        offset += h->TokenAttributeCount();
+    };
+    add(m_default);
+    for (const TScheme& scheme : m_schemes)
+        add(scheme.Highlighter);
+    m_tokenAttributeCount = offset;
+}
+
+int TJexMultiHighlighter::TokenAttributeOffset(const TJexHighlighter* highlighter) const
+{
+    for (const TRange& range : m_ranges)
+        if (range.Highlighter == highlighter)
+            return range.Offset;
+    return -1;
+}
+
+const TJexMultiHighlighter::TRange* TJexMultiHighlighter::RangeOf(int attribute) const
+{
+    for (auto it = m_ranges.rbegin(); it != m_ranges.rend(); ++it)
+        if (attribute >= it->Offset)
+            return attribute < it->Offset + it->Highlighter->TokenAttributeCount() ? &*it : nullptr;
+    return nullptr;
+}
+
+const TSynHighlighterAttribute& TJexMultiHighlighter::TokenAttribute(int index) const
+{
+    if (const TRange* range = RangeOf(index))
+        return range->Highlighter->TokenAttribute(index - range->Offset);
+    return TJexHighlighter::TokenAttribute(index);
+}
+
+bool TJexMultiHighlighter::IsBracketToken(int attribute) const
+{
+    const TRange* range = RangeOf(attribute);
+    return range && range->Highlighter->IsBracketToken(attribute - range->Offset);
+}
+
+bool TJexMultiHighlighter::IsStringOrCommentToken(int attribute) const
+{
+    const TRange* range = RangeOf(attribute);
+    return range && range->Highlighter->IsStringOrCommentToken(attribute - range->Offset);
+}
+
+TJexLineState TJexMultiHighlighter::Pack(int scheme, TJexLineState state) const
+{
+    if (state <= kInnerMask)
+        return (TJexLineState(scheme + 1) << kSchemeShift) | state;
+    const quint64 key = (quint64(scheme + 1) << 32) | state;
+    auto it = m_internIndex.constFind(key);
+    if (it == m_internIndex.constEnd()) {
+        it = m_internIndex.insert(key, TJexLineState(m_interned.size()));
+        m_interned.emplace_back(scheme, state);
+    }
+    return (kInterned << kSchemeShift) | *it;
+}
+
+std::pair<int, TJexLineState> TJexMultiHighlighter::Unpack(TJexLineState state) const
+{
+    const TJexLineState slot = state >> kSchemeShift;
+    if (slot == kInterned) {
+        const TJexLineState index = state & kInnerMask;
+        if (index < m_interned.size())
+            return m_interned[index];
+        return {-1, 0};
+    }
+    const int scheme = static_cast<int>(slot) - 1;
+    if (scheme >= SchemeCount())
+        return {-1, 0};
+    return {scheme, state & kInnerMask};
+}
+
+TJexLineState TJexMultiHighlighter::TokenizePart(int scheme, const char* text, int start, int end,
+                                                 TJexLineState state, TJexTokenList& tokens) const
+{
+    const TJexHighlighter* h = scheme < 0 ? m_default : m_schemes[scheme].Highlighter;
+    if (!h) {
+        // No highlighter: the default one's plain text, else the scheme's marker.
+        int attribute = scheme < 0 ? 0 : m_schemes[scheme].MarkerAttribute;
+        if (m_default) {
+            int text = m_default->AttributeIndex(QStringLiteral("Text"));
+            if (text < 0)
+                text = m_default->DefaultAttributes().Identifier;
+            if (text >= 0)
+                attribute = TokenAttributeOffset(m_default) + text;
+        }
+        if (end > start)
+            tokens.push_back({start, end - start, attribute});
+        return 0;
+    }
+    if (end == start)
+        return state;
+    const int offset = TokenAttributeOffset(h);
+    state = h->TokenizeLine(text + start, end - start, state, m_partTokens);
+    for (const TJexToken& t : m_partTokens)
+        tokens.push_back({t.Start + start, t.Length, t.Attribute + offset});
+    return state;
+}
+
+TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, TJexLineState state,
+                                                 TJexTokenList& tokens) const
+{
+    tokens.clear();
+    auto [scheme, inner] = Unpack(state);
+    const QString line = QString::fromLatin1(text, length);
+    int p = 0;
+    while (true) {
+        // The next delimiter: the end of the open scheme, or the first start of any scheme
+        // (the earlier one where two start at the same place).
+        int found = -1;
+        int matchStart = length;
+        int matchEnd = length;
+        if (scheme >= 0) {
+            const QRegularExpressionMatch m = m_schemes[scheme].End.match(line, p);
+            if (m.hasMatch() && m.capturedLength() > 0) {
+                found = scheme;
+                matchStart = static_cast<int>(m.capturedStart());
+                matchEnd = static_cast<int>(m.capturedEnd());
+            }
+        } else if (m_anyStart.match(line, p).hasMatch()) {
+            for (int i = 0; i < SchemeCount(); ++i) {
+                const QRegularExpressionMatch m = m_schemes[i].Start.match(line, p);
+                if (m.hasMatch() && m.capturedLength() > 0 && m.capturedStart() < matchStart) {
+                    found = i;
+                    matchStart = static_cast<int>(m.capturedStart());
+                    matchEnd = static_cast<int>(m.capturedEnd());
+                }
+            }
+        }
+        inner = TokenizePart(scheme, text, p, matchStart, inner, tokens);
+        if (found < 0)
+            break;
+        tokens.push_back({matchStart, matchEnd - matchStart, m_schemes[found].MarkerAttribute});
+        scheme = scheme >= 0 ? -1 : found;
+        inner = 0;
+        p = matchEnd;
+    }
+    return Pack(scheme, inner);
+}
