@@ -9,6 +9,7 @@
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
+#include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
 #include "core/languages/TSynPerlSyn.h"
 #include "core/languages/TSynPythonSyn.h"
@@ -45,6 +46,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJScriptSyn>()); }},
         {"SynJavaSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
+        {"SynPHPSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
         {"SynPasSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPasSyn>()); }},
         {"SynPerlSyn1",
