@@ -16,6 +16,7 @@
 #include "core/languages/TSynRubySyn.h"
 #include "core/languages/TSynSQLSyn.h"
 #include "core/languages/TSynTclTkSyn.h"
+#include "core/languages/TSynTeXSyn.h"
 #include "core/languages/TSynUNIXShellScriptSyn.h"
 #include "core/languages/TSynVBScriptSyn.h"
 #include "core/languages/TSynVBSyn.h"
@@ -60,6 +61,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSQLSyn>()); }},
         {"SynTclTkSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynTclTkSyn>()); }},
+        {"SynTeXSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynTeXSyn>()); }},
         {"SynUNIXShellScriptSyn1",
          [] {
              return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUNIXShellScriptSyn>());
