@@ -6,6 +6,7 @@
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
@@ -41,6 +42,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCppSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
+        {"SynDfmSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynJScriptSyn1",
