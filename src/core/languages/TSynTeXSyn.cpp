@@ -40,7 +40,8 @@ TSynTeXSyn::TSynTeXSyn()
     m_bracket = AddAttribute(QStringLiteral("Bracket"), kMaroon);
     m_space = AddAttribute(QStringLiteral("Space"));
 
-    SetDefaultAttributes({m_comment, m_text, m_command, -1, m_space, -1});
+    // No strings; the symbol role, which bracket matching asks for, goes to the braces.
+    SetDefaultAttributes({m_comment, m_text, m_command, -1, m_space, m_brace});
     SetSampleSource(QStringLiteral("% Syntax highlighting\n"
                                    "\\documentclass[a4paper]{article}\n"
                                    "\\begin{document}\n"

@@ -29,6 +29,7 @@ void TestSynTeXSyn::description()
                                  "Space"}));
     QCOMPARE(h.DefaultAttributes().Keyword, h.AttributeIndex("Reserved Word"));
     QCOMPARE(h.DefaultAttributes().Identifier, h.AttributeIndex("Text"));
+    QCOMPARE(h.DefaultAttributes().Symbol, h.AttributeIndex("Brace"));
     QCOMPARE(HighlighterInvariants::AttributesUsed(h, h.SampleSource().toUtf8()).size(),
              names.size());
 }
