@@ -63,10 +63,10 @@ int VariableEnd(const char* text, int length, int p)
     return q;
 }
 
-bool StartsWith(const char* text, int length, int p, const char* what)
+bool StartsWith(const char* text, int length, int p, std::string_view what)
 {
-    const int n = static_cast<int>(std::strlen(what));
-    return p + n <= length && std::memcmp(text + p, what, n) == 0;
+    const int n = static_cast<int>(what.size());
+    return p + n <= length && std::memcmp(text + p, what.data(), n) == 0;
 }
 
 } // namespace
@@ -174,9 +174,10 @@ TJexLineState TSynPHPSyn::TokenizeLine(const char* text, int length, TJexLineSta
                           !StartsWith(text, length, t.Start, "/**/")))
             t.Attribute = m_documentation;
     }
-    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_symbol, m_variable,
-                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                           (1u << m_number) | (1u << m_variable));
+    if (length > 0 && std::memchr(text, '$', length))
+        MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_symbol, m_variable,
+                           (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
+                               (1u << m_number) | (1u << m_variable));
     // "<?php" as one symbol; the tokenizer sees "<?" and a word.
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
         TJexToken& t = tokens[k];
@@ -206,46 +207,52 @@ TJexLineState TSynPHPSyn::TokenizeCode(const char* text, int length, int from, T
     thread_local TJexTokenList part;
     for (;;) {
         const TJexLineState startState = state;
-        state = TJexRuleHighlighter::TokenizeLine(text + from, length - from, state, part);
+        // A token that joins the last one is looked at again; it never makes a case of its own.
+        std::size_t k = tokens.empty() ? 0 : tokens.size() - 1;
+        if (tokens.empty() && from == 0) {
+            state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
+        } else {
+            state = TJexRuleHighlighter::TokenizeLine(text + from, length - from, state, part);
+            for (const TJexToken& t : part)
+                AppendToken(tokens, from + t.Start, t.Length, t.Attribute);
+        }
         bool restart = false;
-        for (const TJexToken& t : part) {
-            const int start = from + t.Start;
-            const int end = start + t.Length;
-            const bool lineComment =
-                t.Attribute == m_comment && !(t.Start == 0 && startState != 0) &&
-                (StartsWith(text, length, start, "#") || StartsWith(text, length, start, "//"));
-            if (lineComment && StartsWith(text, length, start, "#[")) {
-                // An attribute, #[Route('/')]: code again after the '#'.
-                AppendToken(tokens, start, 1, m_symbol);
-                from = start + 1;
-                restart = true;
-            } else if (lineComment) {
-                // A closing tag ends the comment.
-                const std::size_t close = std::string_view(text + start, t.Length).find("?>");
-                if (close != std::string_view::npos) {
-                    AppendToken(tokens, start, static_cast<int>(close), m_comment);
-                    from = start + static_cast<int>(close);
+        for (; k < tokens.size() && !restart; ++k) {
+            const TJexToken t = tokens[k];
+            const int end = t.Start + t.Length;
+            if (t.Attribute == m_comment && !(t.Start == from && startState != 0) &&
+                (text[t.Start] == '#' || StartsWith(text, length, t.Start, "//"))) {
+                if (StartsWith(text, length, t.Start, "#[")) {
+                    // An attribute, #[Route('/')]: code again after the '#'.
+                    tokens.resize(k);
+                    AppendToken(tokens, t.Start, 1, m_symbol);
+                    from = t.Start + 1;
+                    restart = true;
+                } else if (const std::size_t close =
+                               std::string_view(text + t.Start, t.Length).find("?>");
+                           close != std::string_view::npos) {
+                    // A closing tag ends the comment.
+                    tokens.resize(k);
+                    AppendToken(tokens, t.Start, static_cast<int>(close), m_comment);
+                    from = t.Start + static_cast<int>(close);
                     restart = true;
                 }
             } else if (t.Attribute == m_symbol) {
-                for (int p = start; p + 3 <= end; ++p) {
+                for (int p = t.Start; p + 3 <= end; ++p) {
                     int nameStart = 0;
                     int nameEnd = 0;
                     if (StartsWith(text, length, p, "<<<") &&
                         HeredocOpener(text, length, p + 3, nameStart, nameEnd)) {
-                        AppendToken(tokens, start, p - start, m_symbol);
+                        tokens.resize(k);
+                        AppendToken(tokens, t.Start, p - t.Start, m_symbol);
                         AppendToken(tokens, p, length - p, m_string);
                         return HeredocState(text + nameStart, nameEnd - nameStart);
                     }
                 }
             }
-            if (restart) {
-                state = 0;
-                break;
-            }
-            AppendToken(tokens, start, t.Length, t.Attribute);
         }
         if (!restart)
             return state;
+        state = 0;
     }
 }
