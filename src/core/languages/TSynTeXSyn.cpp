@@ -9,9 +9,11 @@ constexpr TColor kNavy = 0x800000;
 constexpr TColor kMaroon = 0x000080;
 constexpr TColor kTeal = 0x808000;
 
-// The line state: outside math, inside $...$, inside $$...$$.
+// The line state: outside math, inside $...$, $$...$$, \(...\) or \[...\].
 constexpr TJexLineState kInlineMath = 1;
 constexpr TJexLineState kDisplayMath = 2;
+constexpr TJexLineState kParenMath = 3;
+constexpr TJexLineState kBracketMath = 4;
 
 bool IsLetter(unsigned char c)
 {
@@ -59,7 +61,7 @@ TJexLineState TSynTeXSyn::TokenizeLine(const char* text, int length, TJexLineSta
 {
     tokens.clear();
     const auto* s = reinterpret_cast<const unsigned char*>(text);
-    TJexLineState math = state == kInlineMath || state == kDisplayMath ? state : 0;
+    TJexLineState math = state <= kBracketMath ? state : 0;
     int p = 0;
     while (p < length) {
         const int start = p;
@@ -93,7 +95,26 @@ TJexLineState TSynTeXSyn::TokenizeLine(const char* text, int length, TJexLineSta
                 while (p < length && (s[p] & 0xC0) == 0x80)
                     ++p;
             }
+            if (p - start == 2) {
+                // \( and \[ open math, \) and \] close what they opened.
+                const unsigned char d = s[start + 1];
+                bool delimiter = true;
+                if (!math && (d == '(' || d == '['))
+                    math = d == '(' ? kParenMath : kBracketMath;
+                else if ((math == kParenMath && d == ')') || (math == kBracketMath && d == ']'))
+                    math = 0;
+                else
+                    delimiter = false;
+                if (delimiter) {
+                    AppendToken(tokens, start, 2, m_math);
+                    continue;
+                }
+            }
             AppendToken(tokens, start, p - start, math ? m_math : m_command);
+            continue;
+        }
+        if (c == '$' && (math == kParenMath || math == kBracketMath)) {
+            AppendToken(tokens, p++, 1, m_math);
             continue;
         }
         if (c == '$') {

@@ -4,10 +4,9 @@
 #include "core/highlight/TJexHighlighter.h"
 
 // TeX and LaTeX sources: control sequences (\section, \\, \{, \$), '%' comments, inline
-// $...$ and display $$...$$ math over several lines, braces and brackets in attributes of
-// their own (bracket matching takes them as brackets), text and spaces. Inside math, braces,
-// brackets, comments and spaces keep their attributes and everything else shows as math;
-// \(...\) and \[...\] show as control sequences around text.
+// $...$, \(...\) and display $$...$$, \[...\] math over several lines, braces and brackets in
+// attributes of their own (bracket matching takes them as brackets), text and spaces. Inside math,
+// braces, brackets, comments and spaces keep their attributes and everything else shows as math.
 class TSynTeXSyn : public TJexHighlighter
 {
 public:

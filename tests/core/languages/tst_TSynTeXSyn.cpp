@@ -86,6 +86,11 @@ void TestSynTeXSyn::tokens_data()
         << QStringList{"Math:x", "Space: ", "Math:$", "Space: ", "Math:y"} << true;
     QTest::newRow("display math closes")
         << QByteArrayList{"$$a", "b$$c"} << QStringList{"Math:b$$", "Text:c"} << false;
+    QTest::newRow("\\[ ... \\] over lines")
+        << QByteArrayList{"a \\[x", "y\\] b"}
+        << QStringList{"Math:y\\]", "Space: ", "Text:b"} << false;
+    QTest::newRow("\\( opens math; \\] or $ do not close it")
+        << QByteArrayList{"\\(x\\]$"} << QStringList{"Math:\\(x\\]$"} << true;
     QTest::newRow("an escaped $ opens no math")
         << QByteArrayList{"\\$5"} << QStringList{"Reserved Word:\\$", "Text:5"} << false;
 }
