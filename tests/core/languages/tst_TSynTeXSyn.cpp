@@ -87,8 +87,8 @@ void TestSynTeXSyn::tokens_data()
     QTest::newRow("display math closes")
         << QByteArrayList{"$$a", "b$$c"} << QStringList{"Math:b$$", "Text:c"} << false;
     QTest::newRow("\\[ ... \\] over lines")
-        << QByteArrayList{"a \\[x", "y\\] b"}
-        << QStringList{"Math:y\\]", "Space: ", "Text:b"} << false;
+        << QByteArrayList{"a \\[x", "y\\] b"} << QStringList{"Math:y\\]", "Space: ", "Text:b"}
+        << false;
     QTest::newRow("\\( opens math; \\] or $ do not close it")
         << QByteArrayList{"\\(x\\]$"} << QStringList{"Math:\\(x\\]$"} << true;
     QTest::newRow("an escaped $ opens no math")
