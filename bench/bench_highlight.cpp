@@ -3,10 +3,13 @@
 // as a full rescan after loading a file does. Lines are found once, outside the timing.
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
+#include "core/languages/TSynPHPSyn.h"
+#include "core/languages/TSynTeXSyn.h"
 #include "core/languages/TSynVBScriptSyn.h"
 #include "uBenchSource.h"
 
@@ -105,5 +108,28 @@ void BM_HighlightMultiHTML(benchmark::State& state)
     TokenizeAll(state, h, MakeHtmlSource());
 }
 BENCHMARK(BM_HighlightMultiHTML)->Unit(benchmark::kMillisecond);
+
+// The same text through the languages with tokenizers of their own over the rule tokenizer
+// or beside it.
+void BM_HighlightPHP(benchmark::State& state)
+{
+    TSynPHPSyn h;
+    TokenizeAll(state, h);
+}
+BENCHMARK(BM_HighlightPHP)->Unit(benchmark::kMillisecond);
+
+void BM_HighlightTeX(benchmark::State& state)
+{
+    TSynTeXSyn h;
+    TokenizeAll(state, h);
+}
+BENCHMARK(BM_HighlightTeX)->Unit(benchmark::kMillisecond);
+
+void BM_HighlightDfm(benchmark::State& state)
+{
+    TSynDfmSyn h;
+    TokenizeAll(state, h);
+}
+BENCHMARK(BM_HighlightDfm)->Unit(benchmark::kMillisecond);
 
 } // namespace

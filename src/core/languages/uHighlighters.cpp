@@ -6,17 +6,20 @@
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
+#include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
 #include "core/languages/TSynPerlSyn.h"
 #include "core/languages/TSynPythonSyn.h"
 #include "core/languages/TSynRubySyn.h"
 #include "core/languages/TSynSQLSyn.h"
 #include "core/languages/TSynTclTkSyn.h"
+#include "core/languages/TSynTeXSyn.h"
 #include "core/languages/TSynUNIXShellScriptSyn.h"
 #include "core/languages/TSynVBScriptSyn.h"
 #include "core/languages/TSynVBSyn.h"
@@ -44,12 +47,16 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
         {"SynHTMLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
+        {"SynDfmSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynJScriptSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJScriptSyn>()); }},
         {"SynJavaSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
+        {"SynPHPSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
         {"SynPasSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPasSyn>()); }},
         {"SynPerlSyn1",
@@ -62,6 +69,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSQLSyn>()); }},
         {"SynTclTkSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynTclTkSyn>()); }},
+        {"SynTeXSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynTeXSyn>()); }},
         {"SynUNIXShellScriptSyn1",
          [] {
              return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUNIXShellScriptSyn>());
