@@ -2,8 +2,10 @@
 #include "gui/app/TfrmMain.h"
 
 #include "core/highlight/TJexHighlighter.h"
+#include "core/highlight/TJexMultiHighlighter.h"
 #include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uActionNames.h"
+#include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/uHighlighterConfig.h"
 #include "core/languages/uHighlighters.h"
 #include "core/settings/TIniFile.h"
@@ -144,6 +146,7 @@ void TfrmMain::FormCreate()
         // steps would leave it without history storage and caption.
         ReportLoadErrors(errors);
     }
+    SetMultiSynScript();
     m_fileHistory.SetIniFileName(m_settingsFile);
     setWindowTitle(JexApplicationTitle() + QLatin1Char(' ') + TfrmAbout::VersionText());
 
@@ -494,6 +497,24 @@ void TfrmMain::SpreadHighlighterColors()
 {
     for (TFrmEditor* editor : Documents())
         editor->SynEditor->ApplyHighlighterStyles();
+}
+
+void TfrmMain::SetMultiSynScript()
+{
+    TJexMultiHighlighter* multi = nullptr;
+    for (const TJexCatalogueEntry& entry : m_catalogue)
+        if (entry.Highlighter->ComponentName() == MultiHtmlComponentName())
+            multi = dynamic_cast<TJexMultiHighlighter*>(entry.Highlighter);
+    if (!multi)
+        return;
+    ::SetMultiSynScript(*multi, m_appOptions.EditorOptions.MultiSynScriptLanguage);
+    // The documents' line states and styles belong to the script language before.
+    for (TFrmEditor* editor : Documents()) {
+        if (editor->SynEditor->Highlighter() == multi) {
+            editor->SynEditor->SetHighlighter(nullptr);
+            editor->SynEditor->SetHighlighter(multi);
+        }
+    }
 }
 
 void TfrmMain::SetAutoFunctions()

@@ -96,6 +96,9 @@ public:
     // Loads the per-language data of the active document: templates, key replacements and
     // spell-check data, as far as these exist.
     void SetAutoFunctions();
+    // Gives the plain <script> blocks of the extended HTML highlighter the script language of
+    // the options.
+    void SetMultiSynScript();
     // The active window changed: commands, menus and the status bar follow it.
     void ChangeActiveForm();
 

@@ -201,6 +201,18 @@ void TFrmEditor::SetHighlighterForFileName(const QString& fileName)
     m_host->SetActiveHighlighter(SynEditor->Highlighter());
 }
 
+void TFrmEditor::SelectHTMLHighlighter()
+{
+    if (!m_host)
+        return;
+    const TJexHighlighter* html = m_host->HighlighterByComponent(QStringLiteral("SynHTMLSyn1"));
+    const TJexHighlighter* multi = m_host->HighlighterByComponent(MultiHtmlComponentName());
+    const TJexHighlighter* current = SynEditor->Highlighter();
+    if (!current || (current != html && current != multi))
+        return;
+    SynEditor->SetHighlighter(m_host->AppOptions().EditorOptions.UseHTMLMultiSyn ? multi : html);
+}
+
 QString TFrmEditor::GetHighlighterLanguage() const
 {
     const TJexHighlighter* h = SynEditor->Highlighter();

@@ -56,6 +56,9 @@ public:
     // name keeps the current one; HTML becomes the extended HTML highlighter when the options
     // say so) and shows it in the host's menu.
     void SetHighlighterForFileName(const QString& fileName);
+    // Swaps between the plain and the extended HTML highlighter as the options say, if the
+    // document has one of them.
+    void SelectHTMLHighlighter();
     // The language under which the document's own files are looked up: "" without a
     // highlighter, "HTML" for the extended HTML highlighter, else the highlighter's language.
     QString GetHighlighterLanguage() const;

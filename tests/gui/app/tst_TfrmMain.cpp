@@ -85,6 +85,8 @@ private slots:
     void highlighter_chosenByNameAndMenu();
     void highlighter_colorsStoredAndDefaultsWritten();
     void highlighter_colourChangeAndPythonEnter();
+    void highlighter_extendedHtml_data();
+    void highlighter_extendedHtml();
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
@@ -908,6 +910,57 @@ void tst_TfrmMain::highlighter_colourChangeAndPythonEnter()
     editor->SetCaretXY({6, 1});
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(editor->LineText(2), QString());
+}
+
+void tst_TfrmMain::highlighter_extendedHtml_data()
+{
+    QTest::addColumn<QString>("useMulti");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("language"); // of "Dim" inside <script>
+
+    QTest::newRow("VBScript") << "1" << "MS VB-Script" << "SynMultiSynHTML" << "MS VBScript";
+    QTest::newRow("other case: JavaScript")
+        << "1" << "ms vb-script" << "SynMultiSynHTML" << "JavaScript";
+    QTest::newRow("plain HTML") << "0" << "MS VB-Script" << "SynHTMLSyn1" << "HTML";
+}
+
+void tst_TfrmMain::highlighter_extendedHtml()
+{
+    // The script language of the settings is the extended HTML highlighter's from the start;
+    // the plain and the extended highlighter swap as the option says.
+    QFETCH(QString, useMulti);
+    QFETCH(QString, script);
+    QFETCH(QString, component);
+    QFETCH(QString, language);
+    WriteSettings({{"Editor", "UseHTMLMultiSyn", useMulti},
+                   {"Editor", "MultiSynScriptLanguage", script}});
+    const QString page = Path(QStringLiteral("index.html"));
+    QVERIFY(WriteAll(page, "<p>\n<script>\nDim x\n</script>\n"));
+    auto main = Start({page});
+    TFrmEditor* document = main->ActiveEditor();
+    TSynEdit* editor = document->SynEditor;
+    QCOMPARE(editor->Highlighter()->ComponentName(), component);
+    QString token;
+    const TSynHighlighterAttribute* attribute = nullptr;
+    QVERIFY(editor->GetHighlighterAttriAtRowCol({1, 3}, token, attribute));
+    QVERIFY2(token.startsWith(QLatin1String("Dim")), qPrintable(token)); // plain HTML: all text
+    bool found = false;
+    for (const TJexCatalogueEntry& entry : main->Catalogue()) {
+        const auto& attributes = entry.Highlighter->Attributes();
+        if (entry.Highlighter->LanguageName() == language)
+            found = attributes.indexOf(*attribute) >= 0 &&
+                    &attributes[attributes.indexOf(*attribute)] == attribute;
+    }
+    QVERIFY2(found, qPrintable(attribute->Name));
+
+    // The other HTML highlighter in the document: swapped back as the option says.
+    const TJexHighlighter* other = main->HighlighterByComponent(
+        component == QLatin1String("SynHTMLSyn1") ? QStringLiteral("SynMultiSynHTML")
+                                                  : QStringLiteral("SynHTMLSyn1"));
+    editor->SetHighlighter(other);
+    document->SelectHTMLHighlighter();
+    QCOMPARE(editor->Highlighter()->ComponentName(), component);
 }
 
 int main(int argc, char** argv)
