@@ -98,6 +98,11 @@ void TestSynCSSyn::tokens_data()
         << QByteArray("/// d") << QStringList{"Documentation:/// d"} << false;
     QTest::newRow("documentation comment left open")
         << QByteArray("/** d") << QStringList{"Documentation:/** d"} << true;
+    QTest::newRow("numbers with separators after the prefix and decimal suffixes")
+        << QByteArray("0x_FF_FF 1_000m 1.5M 0b_1010UL")
+        << QStringList{"Number:0x_FF_FF", "Space: ", "Number:1_000m",   "Space: ",
+                       "Number:1.5M",     "Space: ", "Number:0b_1010UL"}
+        << false;
 }
 
 void TestSynCSSyn::tokens()
