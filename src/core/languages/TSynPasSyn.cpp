@@ -40,7 +40,7 @@ TSynPasSyn::TSynPasSyn()
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     // $FF is hexadecimal; #13 and #$0D are characters and show as strings, to which they are
     // joined ('a'#13#10'b').
-    r.HexPrefix = "$";
+    r.HexPrefix = std::string(1, '$');
     r.CharCodeChar = '#';
     SetRules(r);
 

@@ -74,7 +74,7 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex;
     // <<EOF, <<-EOF (tab-indented terminator), <<'EOF', << "EOF"; not the <<< here-string.
     r.Heredocs = true;
-    r.HeredocModifiers = "-";
+    r.HeredocModifiers = std::string(1, '-');
     r.HeredocBlankBeforeQuoted = true;
     r.HeredocBlankBeforeWord = true;
     SetRules(r);
