@@ -2,6 +2,7 @@
 #include "core/highlight/TJexRuleHighlighter.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -11,7 +12,8 @@ enum TOpen : TJexLineState
     opBlockComment = 1,
     opString = 2,
     opRawString = 3,
-    opLineComment = 4
+    opLineComment = 4,
+    opHeredoc = 5
 };
 
 constexpr TJexLineState kOpenMask = 0xF;
@@ -20,6 +22,7 @@ constexpr int kRuleShift = 5;
 constexpr int kValueShift = 8;
 constexpr TJexLineState kMaxDepth = 0xFFFFFF;
 constexpr int kMaxRawDelimiter = 16;
+constexpr std::size_t kMaxHeredocWords = 1u << 22;
 
 inline TJexLineState Make(TOpen open, int rule, TJexLineState value, bool directive)
 {
@@ -69,6 +72,29 @@ inline bool IsBlank(unsigned char c)
 {
     return c == ' ' || c == '\t';
 }
+inline bool IsOctalDigit(unsigned char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+// Whether `what` stands at p, without regard to ASCII case.
+inline bool MatchesNoCase(const unsigned char* s, int length, int p, const std::string& what)
+{
+    const int n = static_cast<int>(what.size());
+    if (n == 0 || p + n > length)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        unsigned char a = s[p + i];
+        unsigned char b = static_cast<unsigned char>(what[i]);
+        if (a >= 'A' && a <= 'Z')
+            a |= 0x20;
+        if (b >= 'A' && b <= 'Z')
+            b |= 0x20;
+        if (a != b)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -92,9 +118,19 @@ void TJexRuleHighlighter::SetRules(const TJexRuleSet& rules)
             *a = fallback;
     if (r.PreprocessorAttribute < 0)
         r.DirectiveChar = 0;
-    for (TJexRuleSet::TString& s : r.Strings)
+    for (TJexRuleSet::TString& s : r.Strings) {
         if (s.Attribute < 0)
             s.Attribute = fallback;
+        if (s.LeadingAttribute < 0)
+            s.LeadingAttribute = s.Attribute;
+    }
+    for (TJexRuleSet::TBlockComment& b : r.BlockComments)
+        if (b.Attribute < 0)
+            b.Attribute = r.CommentAttribute;
+    r.LineCommentAttributes.resize(r.LineComments.size(), -1);
+    for (int& a : r.LineCommentAttributes)
+        if (a < 0)
+            a = r.CommentAttribute;
     m_stringAttribute = r.Strings.empty() ? fallback : r.Strings.front().Attribute;
     Q_ASSERT(r.BlockComments.size() <= 8 && r.Strings.size() <= 8);
 
@@ -121,6 +157,18 @@ void TJexRuleHighlighter::SetRules(const TJexRuleSet& rules)
         m_opens[static_cast<unsigned char>(l[0])] = true;
     for (const auto& s : r.Strings)
         m_opens[static_cast<unsigned char>(s.Open[0])] = true;
+    m_numberPrefix.fill(false);
+    for (const std::string* prefix : {&r.HexPrefix, &r.OctalPrefix})
+        if (!prefix->empty()) {
+            const unsigned char c = static_cast<unsigned char>((*prefix)[0]);
+            m_numberPrefix[c] = true;
+            if (c >= 'a' && c <= 'z')
+                m_numberPrefix[c - 'a' + 'A'] = true;
+            if (c >= 'A' && c <= 'Z')
+                m_numberPrefix[c - 'A' + 'a'] = true;
+        }
+    if (r.CharCodeChar)
+        m_numberPrefix[static_cast<unsigned char>(r.CharCodeChar)] = true;
 
     for (const auto& list : r.Keywords) {
         TJexKeywordTable& table = list.CaseSensitive ? m_keywords : m_keywordsNoCase;
@@ -149,7 +197,9 @@ int TJexRuleHighlighter::ScanNumber(const unsigned char* s, int length, int p) c
         digits(IsDigit);
     } else {
         digits(IsDigit);
-        if ((forms & TJexRuleSet::nfFloat) && p < length && s[p] == '.') {
+        // Not the ".." of a range (1..9).
+        if ((forms & TJexRuleSet::nfFloat) && p < length && s[p] == '.' &&
+            !(p + 1 < length && s[p + 1] == '.')) {
             ++p;
             digits(IsDigit);
         }
@@ -166,7 +216,57 @@ int TJexRuleHighlighter::ScanNumber(const unsigned char* s, int length, int p) c
     // Suffixes (10ul, 1.5f) and the rest of malformed numbers (0x1p3, 12abc) stay numbers.
     while (p < length && IsIdentifierChar(s[p]))
         ++p;
+    if (p < length && !m_rules.NumberSuffixes.empty() &&
+        m_rules.NumberSuffixes.find(static_cast<char>(s[p])) != std::string::npos)
+        ++p;
     return p;
+}
+
+int TJexRuleHighlighter::ScanPrefixedNumber(const unsigned char* s, int length, int p,
+                                            bool& code) const
+{
+    const TJexRuleSet& r = m_rules;
+    auto digitsFrom = [&](int q, auto isDigit) {
+        if (q >= length || !isDigit(s[q]))
+            return -1;
+        while (q < length && isDigit(s[q]))
+            ++q;
+        while (q < length && IsIdentifierChar(s[q]))
+            ++q;
+        if (q < length && !r.NumberSuffixes.empty() &&
+            r.NumberSuffixes.find(static_cast<char>(s[q])) != std::string::npos)
+            ++q;
+        return q;
+    };
+    code = false;
+    if (MatchesNoCase(s, length, p, r.HexPrefix))
+        return digitsFrom(p + static_cast<int>(r.HexPrefix.size()), IsHexDigit);
+    if (MatchesNoCase(s, length, p, r.OctalPrefix))
+        return digitsFrom(p + static_cast<int>(r.OctalPrefix.size()), IsOctalDigit);
+    if (r.CharCodeChar && s[p] == static_cast<unsigned char>(r.CharCodeChar)) {
+        code = true;
+        if (p + 1 < length && IsDigit(s[p + 1]))
+            return digitsFrom(p + 1, IsDigit);
+        if (MatchesNoCase(s, length, p + 1, r.HexPrefix))
+            return digitsFrom(p + 1 + static_cast<int>(r.HexPrefix.size()), IsHexDigit);
+    }
+    return -1;
+}
+
+bool TJexRuleHighlighter::IsCommentWord(const unsigned char* s, int start, int end) const
+{
+    const TJexRuleSet& r = m_rules;
+    for (const std::string& word : r.CommentWords)
+        if (static_cast<int>(word.size()) == end - start && MatchesNoCase(s, end, start, word)) {
+            if (!r.LineCommentsFirstNonBlankOnly)
+                return true;
+            for (int q = 0; q < start; ++q)
+                if (!IsBlank(s[q]) &&
+                    r.CommentWordLeaders.find(static_cast<char>(s[q])) == std::string::npos)
+                    return false;
+            return true;
+        }
+    return false;
 }
 
 int TJexRuleHighlighter::RawStringStart(const unsigned char* s, int length, int start,
@@ -191,6 +291,165 @@ int TJexRuleHighlighter::RawStringStart(const unsigned char* s, int length, int 
         return -1;
     rawState = RawKey(s + delimiter, p - delimiter);
     return p + 1;
+}
+
+int TJexRuleHighlighter::HeredocStart(const unsigned char* s, int length, int p,
+                                      TJexLineState& heredoc) const
+{
+    const TJexRuleSet& r = m_rules;
+    int q = p + 2;
+    if (q >= length || s[p + 1] != '<' || (p > 0 && s[p - 1] == '<'))
+        return -1;
+    bool indented = false;
+    if (r.HeredocModifiers.find(static_cast<char>(s[q])) != std::string::npos) {
+        indented = true;
+        ++q;
+    }
+    const int afterModifier = q;
+    while (q < length && IsBlank(s[q]))
+        ++q;
+    int wordStart = q;
+    int wordEnd = q;
+    int end = q;
+    if (q < length && (s[q] == '\'' || s[q] == '"' || s[q] == '`')) {
+        if (q > afterModifier && !r.HeredocBlankBeforeQuoted)
+            return -1;
+        const void* close = std::memchr(s + q + 1, s[q], length - q - 1);
+        if (!close)
+            return -1;
+        wordStart = q + 1;
+        wordEnd = static_cast<int>(static_cast<const unsigned char*>(close) - s);
+        end = wordEnd + 1;
+        if (wordEnd == wordStart)
+            return -1;
+    } else {
+        if (q > afterModifier && !r.HeredocBlankBeforeWord)
+            return -1;
+        if (q >= length || m_class[s[q]] != ccIdentifierStart || s[q] >= 0x80)
+            return -1;
+        if (r.HeredocUpperCaseWord && !indented && !(s[q] >= 'A' && s[q] <= 'Z'))
+            return -1;
+        while (q < length && IsIdentifierChar(s[q]))
+            ++q;
+        wordEnd = end = q;
+    }
+    const std::string_view word(reinterpret_cast<const char*>(s + wordStart),
+                                static_cast<std::size_t>(wordEnd - wordStart));
+    std::size_t index = 0;
+    while (index < m_heredocWords.size() && m_heredocWords[index] != word)
+        ++index;
+    if (index == m_heredocWords.size()) {
+        if (index >= kMaxHeredocWords)
+            return -1;
+        m_heredocWords.emplace_back(word);
+    }
+    heredoc =
+        Make(opHeredoc, 0, (static_cast<TJexLineState>(index) << 1) | (indented ? 1 : 0), false);
+    return end;
+}
+
+int TJexRuleHighlighter::RegexEnd(const unsigned char* s, int length, int p,
+                                  const TJexTokenList& tokens) const
+{
+    const TJexRuleSet& r = m_rules;
+    // The last token that is not space decides.
+    for (auto t = tokens.rbegin(); t != tokens.rend(); ++t) {
+        if (t->Attribute == r.SpaceAttribute)
+            continue;
+        const bool keyword =
+            t->Attribute != r.IdentifierAttribute && t->Attribute != r.NumberAttribute &&
+            t->Attribute != r.SymbolAttribute && m_class[s[t->Start]] == ccIdentifierStart;
+        if (t->Attribute == r.SymbolAttribute) {
+            const char last = static_cast<char>(s[t->Start + t->Length - 1]);
+            if (r.RegexNotAfter.find(last) != std::string::npos)
+                return -1;
+        } else if (!keyword) {
+            return -1;
+        }
+        break;
+    }
+    bool inClass = false;
+    int q = p + 1;
+    while (q < length) {
+        const unsigned char c = s[q];
+        if (c == '\\') {
+            q += 2;
+            continue;
+        }
+        if (c == '[')
+            inClass = true;
+        else if (c == ']')
+            inClass = false;
+        else if (c == '/' && !inClass)
+            break;
+        ++q;
+    }
+    if (q >= length || q == p + 1)
+        return -1;
+    ++q;
+    while (q < length && IsIdentifierChar(s[q]))
+        ++q;
+    return q;
+}
+
+int TJexRuleHighlighter::QuoteLikeEnd(const unsigned char* s, int length, int start,
+                                      int wordEnd) const
+{
+    const TJexRuleSet& r = m_rules;
+    if (wordEnd >= length)
+        return -1;
+    auto listed = [&](const std::vector<std::string>& words) {
+        for (const std::string& w : words)
+            if (static_cast<int>(w.size()) == wordEnd - start &&
+                std::memcmp(s + start, w.data(), w.size()) == 0)
+                return true;
+        return false;
+    };
+    const bool substitute = listed(r.SubstituteOperators);
+    if (!substitute && !listed(r.QuoteOperators))
+        return -1;
+    if (start > 0 && (std::strchr("$@%&", s[start - 1]) ||
+                      (s[start - 1] == '>' && start > 1 && s[start - 2] == '-')))
+        return -1;
+    const unsigned char d = s[wordEnd];
+    if (m_class[d] != ccOther || d == '#' || d == ',' || d == ';' || d == ')' || d == ']' ||
+        d == '}' || d == '>' || (d == '=' && wordEnd + 1 < length && s[wordEnd + 1] == '>'))
+        return -1;
+    // One delimited part from the opener at q; the end after its closer, or length.
+    auto part = [&](int q) {
+        const unsigned char open = s[q];
+        const unsigned char close = open == '('   ? ')'
+                                    : open == '[' ? ']'
+                                    : open == '{' ? '}'
+                                    : open == '<' ? '>'
+                                                  : open;
+        int depth = 1;
+        for (++q; q < length; ++q) {
+            if (s[q] == '\\') {
+                ++q;
+            } else if (s[q] == close) {
+                if (--depth == 0)
+                    return q + 1;
+            } else if (s[q] == open && open != close) {
+                ++depth;
+            }
+        }
+        return length;
+    };
+    int q = part(wordEnd);
+    if (substitute && q < length) {
+        if (d == '(' || d == '[' || d == '{' || d == '<') {
+            while (q < length && IsBlank(s[q]))
+                ++q;
+            if (q < length)
+                q = part(q);
+        } else {
+            q = part(q - 1);
+        }
+    }
+    while (q < length && IsIdentifierChar(s[q]))
+        ++q;
+    return q;
 }
 
 int TJexRuleHighlighter::PrefixedString(const unsigned char* s, int length, int start,
@@ -245,25 +504,31 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         endState = Make(opBlockComment, index, depth, directive);
         return length;
     };
-    auto scanString = [&](int from, int index) {
+    // `leading`: the string shows in its leading attribute.
+    auto scanString = [&](int from, int index, TJexLineState leading) {
         const TJexRuleSet::TString& st = r.Strings[index];
         const unsigned char escape = static_cast<unsigned char>(st.Escape);
         int q = from;
         while (q < length) {
             if (escape && s[q] == escape) {
                 if (q + 1 >= length) {
-                    endState = Make(opString, index, 0, directive);
+                    endState = Make(opString, index, leading, directive);
                     return length;
                 }
                 q += 2;
             } else if (Matches(s, length, q, st.Close)) {
-                return q + static_cast<int>(st.Close.size());
+                const int n = static_cast<int>(st.Close.size());
+                if (st.DoubledCloseEscapes && Matches(s, length, q + n, st.Close)) {
+                    q += 2 * n;
+                    continue;
+                }
+                return q + n;
             } else {
                 ++q;
             }
         }
         if (st.MultiLine)
-            endState = Make(opString, index, 0, directive);
+            endState = Make(opString, index, leading, directive);
         return length;
     };
     auto scanRawString = [&](int from, TJexLineState key) {
@@ -279,16 +544,33 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
     const bool spliced = r.LineCommentsSpliced && length > 0 && s[length - 1] == '\\';
 
     // Finish what the previous line left open.
+    if (open == opHeredoc) {
+        const std::size_t index = value >> 1;
+        int q = 0;
+        if (value & 1)
+            while (q < length && IsBlank(s[q]))
+                ++q;
+        Emit(tokens, 0, length, m_stringAttribute);
+        const bool ends = index < m_heredocWords.size() &&
+                          std::string_view(text + q, static_cast<std::size_t>(length - q)) ==
+                              m_heredocWords[index];
+        return ends ? 0 : state;
+    }
     if (open == opLineComment) {
-        Emit(tokens, 0, length, r.CommentAttribute);
-        return spliced ? Make(opLineComment, 0, 0, false) : 0;
+        const int a = rule < static_cast<int>(r.LineCommentAttributes.size())
+                          ? r.LineCommentAttributes[rule]
+                          : r.CommentAttribute;
+        Emit(tokens, 0, length, a);
+        return spliced ? Make(opLineComment, rule, 0, false) : 0;
     }
     if (open == opBlockComment && rule < static_cast<int>(r.BlockComments.size())) {
         p = scanBlockComment(0, rule, value ? value : 1);
-        Emit(tokens, 0, p, r.CommentAttribute);
+        Emit(tokens, 0, p, r.BlockComments[rule].Attribute);
     } else if (open == opString && rule < static_cast<int>(r.Strings.size())) {
-        p = scanString(0, rule);
-        Emit(tokens, 0, p, attr(r.Strings[rule].Attribute));
+        const TJexLineState leading = value & 1;
+        p = scanString(0, rule, leading);
+        Emit(tokens, 0, p,
+             attr(leading ? r.Strings[rule].LeadingAttribute : r.Strings[rule].Attribute));
     } else if (open == opRawString) {
         p = scanRawString(0, value);
         Emit(tokens, 0, p, attr(m_stringAttribute));
@@ -304,6 +586,18 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         directive = q < length && s[q] == static_cast<unsigned char>(r.DirectiveChar);
     }
     const bool wasDirective = directive;
+    // Where the line's first non-blank is, when the line starts outside any construct.
+    int firstNonBlank = -1;
+    if (open == opNone) {
+        firstNonBlank = 0;
+        while (firstNonBlank < length && IsBlank(s[firstNonBlank]))
+            ++firstNonBlank;
+    }
+    // A here-document opened in this line, which starts with the next line.
+    TJexLineState heredoc = 0;
+    auto stringAttr = [&](int index, TJexLineState leading) {
+        return attr(leading ? r.Strings[index].LeadingAttribute : r.Strings[index].Attribute);
+    };
 
     while (p < length) {
         start = p;
@@ -329,10 +623,24 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
             if (!r.StringPrefixes.empty() && p < length && m_opens[s[p]]) {
                 const int string = PrefixedString(s, length, start, p);
                 if (string >= 0) {
-                    p = scanString(p + static_cast<int>(r.Strings[string].Open.size()), string);
-                    Emit(tokens, start, p - start, attr(r.Strings[string].Attribute));
+                    const TJexLineState leading = start == firstNonBlank ? 1 : 0;
+                    p = scanString(p + static_cast<int>(r.Strings[string].Open.size()), string,
+                                   leading);
+                    Emit(tokens, start, p - start, stringAttr(string, leading));
                     continue;
                 }
+            }
+            if (!r.QuoteOperators.empty() && p < length && m_class[s[p]] == ccOther) {
+                const int end = QuoteLikeEnd(s, length, start, p);
+                if (end > 0) {
+                    p = end;
+                    Emit(tokens, start, p - start, attr(m_stringAttribute));
+                    continue;
+                }
+            }
+            if (!r.CommentWords.empty() && IsCommentWord(s, start, p)) {
+                Emit(tokens, start, length - start, r.CommentAttribute);
+                return heredoc;
             }
             const char* word = text + start;
             int a = m_keywords.Find(word, p - start);
@@ -350,41 +658,76 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         }
         if (m_opens[c]) {
             bool found = false;
-            for (int i = 0; i < static_cast<int>(r.BlockComments.size()); ++i)
-                if (Matches(s, length, p, r.BlockComments[i].Open)) {
-                    p = scanBlockComment(p + static_cast<int>(r.BlockComments[i].Open.size()), i,
-                                         1);
-                    Emit(tokens, start, p - start, r.CommentAttribute);
+            for (int i = 0; i < static_cast<int>(r.BlockComments.size()); ++i) {
+                const TJexRuleSet::TBlockComment& b = r.BlockComments[i];
+                if (Matches(s, length, p, b.Open)) {
+                    const int body = p + static_cast<int>(b.Open.size());
+                    if (b.NotBefore && body < length &&
+                        s[body] == static_cast<unsigned char>(b.NotBefore))
+                        continue;
+                    p = scanBlockComment(body, i, 1);
+                    Emit(tokens, start, p - start, b.Attribute);
                     found = true;
                     break;
                 }
+            }
             if (found)
                 continue;
-            for (const std::string& opener : r.LineComments)
-                if (Matches(s, length, p, opener)) {
+            for (int i = 0; i < static_cast<int>(r.LineComments.size()); ++i)
+                if (Matches(s, length, p, r.LineComments[i])) {
                     bool allowed = true;
                     if (r.LineCommentsFirstNonBlankOnly)
                         for (int q = 0; q < p && allowed; ++q)
                             allowed = IsBlank(s[q]);
                     if (allowed) {
-                        Emit(tokens, start, length - start, r.CommentAttribute);
+                        Emit(tokens, start, length - start, r.LineCommentAttributes[i]);
+                        if (heredoc)
+                            return heredoc;
                         if (spliced)
-                            return Make(opLineComment, 0, 0, false);
+                            return Make(opLineComment, i < 8 ? i : 0, 0, false);
                         return directive && s[length - 1] == '\\' ? kDirective : 0;
                     }
                 }
             for (int i = 0; i < static_cast<int>(r.Strings.size()); ++i)
                 if (Matches(s, length, p, r.Strings[i].Open)) {
-                    p = scanString(p + static_cast<int>(r.Strings[i].Open.size()), i);
-                    Emit(tokens, start, p - start, attr(r.Strings[i].Attribute));
+                    const TJexLineState leading = start == firstNonBlank ? 1 : 0;
+                    p = scanString(p + static_cast<int>(r.Strings[i].Open.size()), i, leading);
+                    Emit(tokens, start, p - start, stringAttr(i, leading));
                     found = true;
                     break;
                 }
             if (found)
                 continue;
         }
+        if (c == '/' && r.RegexLiterals) {
+            const int end = RegexEnd(s, length, p, tokens);
+            if (end > 0) {
+                p = end;
+                Emit(tokens, start, p - start, attr(m_stringAttribute));
+                continue;
+            }
+        }
+        if (c == '<' && r.Heredocs) {
+            TJexLineState found = 0;
+            const int end = HeredocStart(s, length, p, found);
+            if (end > 0) {
+                heredoc = found;
+                p = end;
+                Emit(tokens, start, p - start, attr(m_stringAttribute));
+                continue;
+            }
+        }
+        if (m_numberPrefix[c]) {
+            bool code = false;
+            const int end = ScanPrefixedNumber(s, length, p, code);
+            if (end > 0) {
+                p = end;
+                Emit(tokens, start, p - start, attr(code ? m_stringAttribute : r.NumberAttribute));
+                continue;
+            }
+        }
         if (c == '.' && (r.NumberForms & TJexRuleSet::nfFloat) && p + 1 < length &&
-            IsDigit(s[p + 1])) {
+            IsDigit(s[p + 1]) && (p == 0 || s[p - 1] != '.')) {
             p = ScanNumber(s, length, p + 1);
             Emit(tokens, start, p - start, attr(r.NumberAttribute));
             continue;
@@ -392,6 +735,8 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         ++p;
         Emit(tokens, start, 1, attr(r.SymbolAttribute));
     }
+    if (heredoc)
+        return heredoc;
     if (endState)
         return endState;
     // A directive goes on while its lines end in a backslash.

@@ -19,11 +19,15 @@ struct TJexRuleSet
     };
 
     // "/*" ... "*/"; a nested comment counts its openers and ends at the matching closer.
+    // Attribute -1 shows it as CommentAttribute. An opener directly followed by NotBefore
+    // does not count ("/**" of a documentation comment in the empty comment "/**/").
     struct TBlockComment
     {
         std::string Open;
         std::string Close;
         bool Nested = false;
+        int Attribute = -1;
+        char NotBefore = 0;
     };
 
     // A string or character literal. Escape 0 for none. A string that may not span lines ends
@@ -35,6 +39,11 @@ struct TJexRuleSet
         char Escape = '\\';
         bool MultiLine = false;
         int Attribute = -1;
+        // The attribute when the string (or its prefix) is the first non-blank of its line, as
+        // a docstring is; -1 for Attribute.
+        int LeadingAttribute = -1;
+        // The closer written twice stands for itself inside the string ("" in @"a""b").
+        bool DoubledCloseEscapes = false;
     };
 
     // Words that, directly before a string's opener, belong to the string (L"", u8'x').
@@ -50,6 +59,14 @@ struct TJexRuleSet
 
     std::vector<TKeywordList> Keywords;
     std::vector<std::string> LineComments;
+    // The attribute of each line comment by its index; missing or -1 for CommentAttribute.
+    // List a longer opener before its prefix ("///" before "//"): the first match wins.
+    std::vector<int> LineCommentAttributes;
+    // Words (without regard to case) that start a comment up to the line's end, as Rem does;
+    // only a whole word counts. With LineCommentsFirstNonBlankOnly only as the line's first
+    // word, which CommentWordLeaders may precede ('@' of "@rem").
+    std::vector<std::string> CommentWords;
+    std::string CommentWordLeaders;
     // Line comments only where the comment opener is the line's first non-blank.
     bool LineCommentsFirstNonBlankOnly = false;
     // A line comment whose line ends in '\\' goes on in the next line, as C splices lines.
@@ -60,6 +77,14 @@ struct TJexRuleSet
     int NumberForms = nfDecimal | nfHex | nfFloat;
     // A separator inside a number's digits ('\'' in 1'000'000), 0 for none.
     char DigitSeparator = 0;
+    // Prefixes (without regard to case) of hexadecimal and octal numbers that do not start
+    // with a digit: "$" for $FF, "&H" for &HFF, "&O" for &O17.
+    std::string HexPrefix;
+    std::string OctalPrefix;
+    // Characters that may end a number as a type suffix (& in 12&, # in 1.5#).
+    std::string NumberSuffixes;
+    // A character code such as #13 or #$0D, shown in the attribute of Strings[0]; 0 for none.
+    char CharCodeChar = 0;
 
     // Letters start identifiers, letters and digits continue them, and so does every byte of
     // a non-ASCII UTF-8 character; these list further ASCII characters.
@@ -73,6 +98,34 @@ struct TJexRuleSet
 
     // R"delim(...)delim" with its u8R, uR, UR and LR forms, in the attribute of Strings[0].
     bool RawStrings = false;
+
+    // Regular expression literals /.../flags, in the attribute of Strings[0], where a '/'
+    // cannot be a division: at the line's start, after a keyword or after a symbol other than
+    // those of RegexNotAfter (")]}": (a + b) / 2 divides). A '/' with no closing one on its
+    // line is a symbol.
+    bool RegexLiterals = false;
+    std::string RegexNotAfter = ")]}";
+    // Quote-like operators, in the attribute of Strings[0]: a word of QuoteOperators (q, qw)
+    // or of SubstituteOperators (s, tr, with a second part) directly followed by a delimiter,
+    // any punctuation or a bracket pair that nests ( q{a{b}c}, s{a}{b}, s/a/b/g ). Not after
+    // a sigil or "->" ($s, ->y), nor before "=>" or a closing bracket. They end with their
+    // line: one left open there shows as a string to the line's end.
+    std::vector<std::string> QuoteOperators;
+    std::vector<std::string> SubstituteOperators;
+
+    // Here-documents: after a line with "<<WORD" (or <<'WORD', <<"WORD", <<`WORD`) the lines
+    // up to the one that is WORD show in the attribute of Strings[0], as does the opener. A
+    // character of HeredocModifiers after "<<" ("-", "~") lets the closing WORD be indented.
+    // A bare word must start with a letter or '_' (so 1 << 2 is a shift). Blanks may stand
+    // before a quoted word with HeredocBlankBeforeQuoted (arr << "x" appends in Ruby), before a
+    // bare one with HeredocBlankBeforeWord. With
+    // HeredocUpperCaseWord a bare word without a modifier must start with a capital (a << b is
+    // no here-document). Several openers on one line: the last one counts.
+    bool Heredocs = false;
+    std::string HeredocModifiers;
+    bool HeredocBlankBeforeQuoted = false;
+    bool HeredocBlankBeforeWord = false;
+    bool HeredocUpperCaseWord = false;
 
     // Line-oriented languages (INI files): a line whose first non-blank is SectionOpen is a
     // section header; otherwise a line with KeyValueSeparator is "key = value", its value

@@ -30,6 +30,9 @@ TSynBatSyn::TSynBatSyn()
          keyword, false});
     r.LineComments = {"::"};
     r.LineCommentsFirstNonBlankOnly = true;
+    // rem as the line's first word, also after the '@' that hides the line.
+    r.CommentWords = {"rem"};
+    r.CommentWordLeaders = std::string(1, '@');
     // "%NAME%" is a variable. The rule pairs percent signs, so a reference without a closing
     // one (%1, %~dp0) runs to the next percent sign or the line's end.
     r.Strings = {{"\"", "\"", 0, false, string}, {"%", "%", 0, false, variable}};

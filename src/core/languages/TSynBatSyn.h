@@ -4,7 +4,8 @@
 #include "core/highlight/TJexRuleHighlighter.h"
 
 // MS-DOS and Windows batch files: commands and condition words without regard to case, "::"
-// comment lines, %VARIABLE% references, quoted arguments that end with their line.
+// and rem comment lines (also "@rem"), %VARIABLE% references, quoted arguments that end with
+// their line.
 class TSynBatSyn : public TJexRuleHighlighter
 {
 public:

@@ -16,6 +16,7 @@ TSynCSSyn::TSynCSSyn()
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGray);
+    const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     r.Keywords.push_back(
         {QStringLiteral(
@@ -36,14 +37,17 @@ TSynCSSyn::TSynCSSyn()
                         "unmanaged value var when where with yield")
              .split(QLatin1Char(' ')),
          keyword, true});
-    r.LineComments = {"//"};
-    r.BlockComments = {{"/*", "*/", false}};
+    // XML documentation in "///" lines and "/**" comments (not the empty "/**/").
+    r.LineComments = {"///", "//"};
+    r.LineCommentAttributes = {documentation};
+    r.BlockComments = {{"/**", "*/", false, documentation, '/'}, {"/*", "*/", false}};
     // The first opener that matches wins: raw before regular strings, "$@" before "$".
-    // Verbatim strings have no escape: their doubled quote "" reads as two adjacent strings.
-    r.Strings = {{"\"\"\"", "\"\"\"", 0, true, string}, {"$\"\"\"", "\"\"\"", 0, true, string},
-                 {"@\"", "\"", 0, true, string},        {"$@\"", "\"", 0, true, string},
-                 {"@$\"", "\"", 0, true, string},       {"$\"", "\"", '\\', false, string},
-                 {"\"", "\"", '\\', false, string},     {"'", "'", '\\', false, character}};
+    // Verbatim strings have no escape but the doubled quote "".
+    r.Strings = {
+        {"\"\"\"", "\"\"\"", 0, true, string},     {"$\"\"\"", "\"\"\"", 0, true, string},
+        {"@\"", "\"", 0, true, string, -1, true},  {"$@\"", "\"", 0, true, string, -1, true},
+        {"@$\"", "\"", 0, true, string, -1, true}, {"$\"", "\"", '\\', false, string},
+        {"\"", "\"", '\\', false, string},         {"'", "'", '\\', false, character}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
@@ -53,6 +57,7 @@ TSynCSSyn::TSynCSSyn()
     SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
+                                   "/// <summary>Documentation</summary>\n"
                                    "#region Demo\n"
                                    "using System;\n"
                                    "\n"

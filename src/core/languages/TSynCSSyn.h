@@ -4,7 +4,9 @@
 #include "core/highlight/TJexRuleHighlighter.h"
 
 // C# up to C# 12: the reserved and the contextual keywords, '#' directives, regular,
-// interpolated, verbatim and raw string literals, characters and numbers with '_' separators.
+// interpolated, verbatim (with their doubled quotes, over lines) and raw string literals,
+// characters and numbers with '_' separators. Documentation comments (/// lines and /** */)
+// have an attribute of their own.
 class TSynCSSyn : public TJexRuleHighlighter
 {
 public:

@@ -16,6 +16,7 @@ TSynCppSyn::TSynCppSyn()
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGray);
+    const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     r.Keywords.push_back(
         {QStringLiteral(
@@ -31,9 +32,13 @@ TSynCppSyn::TSynCppSyn()
              "xor_eq")
              .split(QLatin1Char(' ')),
          keyword, true});
-    r.LineComments = {"//"};
+    // Documentation comments in both the Javadoc and the Qt spelling; "/**/" is empty.
+    r.LineComments = {"///", "//!", "//"};
+    r.LineCommentAttributes = {documentation, documentation};
     r.LineCommentsSpliced = true;
-    r.BlockComments = {{"/*", "*/", false}};
+    r.BlockComments = {{"/**", "*/", false, documentation, '/'},
+                       {"/*!", "*/", false, documentation},
+                       {"/*", "*/", false}};
     r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
     r.StringPrefixes = {"L", "u", "U", "u8"};
     r.NumberForms =
@@ -46,6 +51,7 @@ TSynCppSyn::TSynCppSyn()
     SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
+                                   "/// Documentation of what follows\n"
                                    "#include <vector>\n"
                                    "#define SQUARE(x) \\\n"
                                    "    ((x) * (x))\n"

@@ -14,6 +14,7 @@ TSynJScriptSyn::TSynJScriptSyn()
     r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     // get, set, as and from stay identifiers: map.get() and a variable named from are far more
     // common than the accessor and module forms, which a table cannot tell apart.
@@ -25,8 +26,10 @@ TSynJScriptSyn::TSynJScriptSyn()
              "static super switch this throw true try typeof var void while with yield")
              .split(QLatin1Char(' ')),
          keyword, true});
-    r.LineComments = {"//"};
-    r.BlockComments = {{"/*", "*/", false}};
+    // JSDoc "/**" comments (not the empty "/**/") and "///" lines as documentation.
+    r.LineComments = {"///", "//"};
+    r.LineCommentAttributes = {documentation};
+    r.BlockComments = {{"/**", "*/", false, documentation, '/'}, {"/*", "*/", false}};
     // Template literals span lines; their ${} parts show as part of the string.
     r.Strings = {{"`", "`", '\\', true, string},
                  {"\"", "\"", '\\', false, string},
@@ -37,11 +40,14 @@ TSynJScriptSyn::TSynJScriptSyn()
     r.DigitSeparator = '_';
     r.IdentifierStart = "_$";
     r.IdentifierContinue = "_$";
+    // /.../flags where a division cannot stand: after an operator, '(' or a keyword.
+    r.RegexLiterals = true;
     SetRules(r);
 
     SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
+                                   "/** @param {string} name Whom to greet. */\n"
                                    "import { readFile } from 'fs';\n"
                                    "\n"
                                    "/* A block comment\n"

@@ -15,6 +15,7 @@ TSynJavaSyn::TSynJavaSyn()
     r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     // The module-declaration words (module, requires, exports, ...) are keywords only in
     // module-info.java and stay identifiers, and so does the switch guard when, which would
@@ -28,8 +29,10 @@ TSynJavaSyn::TSynJavaSyn()
              "synchronized this throw throws transient true try var void volatile while yield")
              .split(QLatin1Char(' ')),
          keyword, true});
-    r.LineComments = {"//"};
-    r.BlockComments = {{"/*", "*/", false}};
+    // Documentation comments: "/**" (not the empty "/**/") and Markdown "///" lines.
+    r.LineComments = {"///", "//"};
+    r.LineCommentAttributes = {documentation};
+    r.BlockComments = {{"/**", "*/", false, documentation, '/'}, {"/*", "*/", false}};
     // Text blocks first: the first opener that matches wins.
     r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, string},
                  {"\"", "\"", '\\', false, string},

@@ -38,6 +38,10 @@ TSynPasSyn::TSynPasSyn()
     // A doubled quote closes the string and opens the next one at once; the halves merge.
     r.Strings = {{"'", "'", 0, false, string}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
+    // $FF is hexadecimal; #13 and #$0D are characters and show as strings, to which they are
+    // joined ('a'#13#10'b').
+    r.HexPrefix = std::string(1, '$');
+    r.CharCodeChar = '#';
     SetRules(r);
 
     SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,

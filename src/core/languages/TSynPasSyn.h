@@ -5,7 +5,8 @@
 
 // Object Pascal as Delphi writes it: reserved words and directives without regard to case,
 // "//", "{ }" and "(* *)" comments (compiler directives such as {$R+} among them), strings in
-// single quotes that double their quote, and decimal and floating-point numbers.
+// single quotes that double their quote, character codes (#13, #$0D) shown as strings,
+// decimal, hexadecimal ($FF) and floating-point numbers, and ranges (1..9).
 class TSynPasSyn : public TJexRuleHighlighter
 {
 public:

@@ -105,6 +105,16 @@ TSynPerlSyn::TSynPerlSyn()
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
+    // <<EOF, <<"EOF", << 'EOF' and the indented <<~EOF.
+    // /.../flags after an operator, '(' or a keyword ($/ and @/ are variables), and the
+    // quote-like operators.
+    r.RegexLiterals = true;
+    r.RegexNotAfter = ")]}$@%";
+    r.QuoteOperators = {"q", "qq", "qw", "qr", "m"};
+    r.SubstituteOperators = {"s", "tr", "y"};
+    r.Heredocs = true;
+    r.HeredocModifiers = "~";
+    r.HeredocBlankBeforeQuoted = true;
     SetRules(r);
 
     SetDefaultAttributes(

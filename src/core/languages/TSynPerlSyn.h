@@ -6,8 +6,10 @@
 // Perl 5: the syntax words, named operators and built-in functions, '#' comments, "...", '...'
 // and `...` over several lines, numbers with '_' separators, variables ($x, @x, %x, $#x,
 // ${...}, $_, $0, $!) and POD blocks from a line starting "=word" up to "=cut". Text after
-// __END__ or __DATA__ shows as comment (POD there as documentation). Quote-like operators
-// (q{}, qw//, m//, s///) and here-documents show as ordinary code.
+// __END__ or __DATA__ shows as comment (POD there as documentation). Here-documents (<<EOF,
+// <<"EOF", <<~EOF), regular expressions (/re/ after an operator) and quote-like operators
+// (q{}, qw//, m//, s{}{}, tr///) with any delimiter show as strings; those end with their
+// line.
 class TSynPerlSyn : public TJexRuleHighlighter
 {
 public:

@@ -14,6 +14,7 @@ TSynPythonSyn::TSynPythonSyn()
     r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     // The soft keywords (match, case, type, _) stay identifiers: re.match() and type(x) are
     // far more common than the statements, which a table cannot tell apart.
@@ -25,8 +26,10 @@ TSynPythonSyn::TSynPythonSyn()
          keyword, true});
     r.LineComments = {"#"};
     // Triple quotes first: the first opener that matches wins.
-    r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, string},
-                 {"'''", "'''", '\\', true, string},
+    // A triple-quoted string that starts its line (a statement of its own, as docstrings
+    // are) shows as documentation.
+    r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, string, documentation},
+                 {"'''", "'''", '\\', true, string, documentation},
                  {"\"", "\"", '\\', false, string},
                  {"'", "'", '\\', false, string}};
     // Every spelling of the prefixes: r, u, b, f, t alone, and the raw pairs in either order.

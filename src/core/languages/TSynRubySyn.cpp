@@ -77,6 +77,13 @@ TSynRubySyn::TSynRubySyn()
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
+    // <<~EOF and <<-EOF (indented terminator), <<EOF with a capital, and their quoted forms;
+    // a << b and class << self stay operators.
+    // /.../flags after an operator, '(' or a keyword.
+    r.RegexLiterals = true;
+    r.Heredocs = true;
+    r.HeredocModifiers = "-~";
+    r.HeredocUpperCaseWord = true;
     SetRules(r);
 
     SetDefaultAttributes(

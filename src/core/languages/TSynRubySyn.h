@@ -6,8 +6,9 @@
 // Ruby 1.9 to 3: the reserved words and the Kernel and Module methods used like them
 // (require, attr_accessor, raise, ...), '#' comments, =begin/=end blocks, "...", '...' and
 // `...` over several lines, numbers with '_' separators and variables (@x, @@x, $x, $0, $!).
-// Text after __END__ shows as comment. %-literals, heredocs, regular expressions and :symbols
-// show as ordinary code.
+// Text after __END__ shows as comment; heredocs (<<~EOF, <<-EOF, <<EOF) as strings.
+// Regular expressions (/re/ after an operator, '(' or a keyword) show as strings; %-literals
+// and :symbols show as ordinary code.
 class TSynRubySyn : public TJexRuleHighlighter
 {
 public:

@@ -72,6 +72,11 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
                  {"'", "'", 0, true, string},
                  {"`", "`", '\\', true, string}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex;
+    // <<EOF, <<-EOF (tab-indented terminator), <<'EOF', << "EOF"; not the <<< here-string.
+    r.Heredocs = true;
+    r.HeredocModifiers = std::string(1, '-');
+    r.HeredocBlankBeforeQuoted = true;
+    r.HeredocBlankBeforeWord = true;
     SetRules(r);
 
     SetDefaultAttributes(

@@ -5,7 +5,7 @@
 
 // Bourne-style shell scripts (sh, bash, ksh): reserved words and the bash builtins, '#'
 // comments at the start of a word, '...', "..." and `...` over several lines, and variables
-// ($name, ${...}, $1, $?, $#). Here-documents show as ordinary script text.
+// ($name, ${...}, $1, $?, $#), and here-documents (<<EOF, <<-EOF, <<'EOF') as strings.
 class TSynUNIXShellScriptSyn : public TJexRuleHighlighter
 {
 public:

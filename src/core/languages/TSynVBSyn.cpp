@@ -35,9 +35,14 @@ TSynVBSyn::TSynVBSyn()
              .split(QLatin1Char(' ')),
          keyword, false});
     r.LineComments = {"'"};
+    r.CommentWords = {"rem"};
     // A doubled quote closes the string and opens the next one at once; the halves merge.
     r.Strings = {{"\"", "\"", 0, false, string}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
+    // &HFF and &O17, and the type suffixes of 12% 12& 1.5! 1.5# 1.5@ (not ^, the power).
+    r.HexPrefix = "&H";
+    r.OctalPrefix = "&O";
+    r.NumberSuffixes = "%&!#@";
     r.DirectiveChar = '#';
     SetRules(r);
 

@@ -63,6 +63,12 @@ void TestSynBatSyn::tokens_data()
     QTest::newRow("double colon later in the line is no comment")
         << QByteArray("a::b") << QStringList{"Identifier:a", "Symbol:::", "Identifier:b"};
     QTest::newRow("label") << QByteArray(":done") << QStringList{"Symbol::", "Identifier:done"};
+    QTest::newRow("rem comment, also after @")
+        << QByteArray("  @REM \"x\" %y%")
+        << QStringList{"Space:  ", "Symbol:@", "Comment:REM \"x\" %y%"};
+    QTest::newRow("rem later in the line is an argument")
+        << QByteArray("echo rem")
+        << QStringList{"Reserved Word:echo", "Space: ", "Reserved Word:rem"};
 }
 
 void TestSynBatSyn::tokens()

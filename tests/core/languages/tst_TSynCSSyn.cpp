@@ -27,7 +27,7 @@ void TestSynCSSyn::description()
     for (const TSynHighlighterAttribute& a : h.Attributes())
         names.append(a.Name);
     QCOMPARE(names, (QStringList{"Comment", "Identifier", "Reserved Word", "String", "Char",
-                                 "Number", "Space", "Symbol", "Preprocessor"}));
+                                 "Number", "Space", "Symbol", "Preprocessor", "Documentation"}));
     QCOMPARE(h.DefaultAttributes().Keyword, h.AttributeIndex("Reserved Word"));
     QCOMPARE(h.DefaultAttributes().String, h.AttributeIndex("String"));
     QCOMPARE(HighlighterInvariants::AttributesUsed(h, h.SampleSource().toUtf8()).size(),
@@ -77,7 +77,7 @@ void TestSynCSSyn::tokens_data()
         << QByteArray("@class") << QStringList{"Symbol:@", "Reserved Word:class"} << false;
     QTest::newRow("comments") << QByteArray("a/*b*/c /// d /* e")
                               << QStringList{"Identifier:a", "Comment:/*b*/", "Identifier:c",
-                                             "Space: ", "Comment:/// d /* e"}
+                                             "Space: ", "Documentation:/// d /* e"}
                               << false;
     QTest::newRow("unterminated string ends with the line")
         << QByteArray("\"abc") << QStringList{"String:\"abc"} << false;
@@ -88,6 +88,20 @@ void TestSynCSSyn::tokens_data()
         << QByteArray("  #if DEBUG // why") << QStringList{"Space:  ", "Preprocessor:#if",
                                                            "Space: ",  "Preprocessor:DEBUG",
                                                            "Space: ",  "Comment:// why"}
+        << false;
+    QTest::newRow("documentation comments, the empty comment is none")
+        << QByteArray("/** d */ /**/ // c /// e")
+        << QStringList{"Documentation:/** d */", "Space: ", "Comment:/**/",
+                       "Space: ", "Comment:// c /// e"}
+        << false;
+    QTest::newRow("documentation line")
+        << QByteArray("/// d") << QStringList{"Documentation:/// d"} << false;
+    QTest::newRow("documentation comment left open")
+        << QByteArray("/** d") << QStringList{"Documentation:/** d"} << true;
+    QTest::newRow("numbers with separators after the prefix and decimal suffixes")
+        << QByteArray("0x_FF_FF 1_000m 1.5M 0b_1010UL")
+        << QStringList{"Number:0x_FF_FF", "Space: ", "Number:1_000m",   "Space: ",
+                       "Number:1.5M",     "Space: ", "Number:0b_1010UL"}
         << false;
 }
 
@@ -120,6 +134,12 @@ void TestSynCSSyn::multiLine_data()
         << QStringList{"String:\"\"\"", "Symbol:;"};
     QTest::newRow("directive ends with its line")
         << QByteArrayList{"#region A", "int"} << QStringList{"Reserved Word:int"};
+    QTest::newRow("verbatim string's doubled quote goes on over lines")
+        << QByteArrayList{"s = @\"a\"\"b", "c\" x"}
+        << QStringList{"String:c\"", "Space: ", "Identifier:x"};
+    QTest::newRow("interpolated verbatim string's doubled quote")
+        << QByteArrayList{"s = $@\"{a}\"\"", "\" x"}
+        << QStringList{"String:\"", "Space: ", "Identifier:x"};
 }
 
 void TestSynCSSyn::multiLine()

@@ -27,7 +27,7 @@ void TestSynCppSyn::description()
     for (const TSynHighlighterAttribute& a : h.Attributes())
         names.append(a.Name);
     QCOMPARE(names, (QStringList{"Comment", "Identifier", "Reserved Word", "String", "Char",
-                                 "Number", "Space", "Symbol", "Preprocessor"}));
+                                 "Number", "Space", "Symbol", "Preprocessor", "Documentation"}));
     QCOMPARE(h.DefaultAttributes().Keyword, h.AttributeIndex("Reserved Word"));
     QCOMPARE(HighlighterInvariants::AttributesUsed(h, h.SampleSource().toUtf8()).size(),
              names.size());
@@ -95,6 +95,14 @@ void TestSynCppSyn::tokens_data()
         << false;
     QTest::newRow("raw string left open")
         << QByteArray("LR\"--(text") << QStringList{"String:LR\"--(text"} << true;
+    QTest::newRow("documentation comments, the empty comment is none")
+        << QByteArray("/** d */ /*! q */ /**/ /* c */")
+        << QStringList{"Documentation:/** d */", "Space: ", "Documentation:/*! q */", "Space: ",
+                       "Comment:/**/",           "Space: ", "Comment:/* c */"}
+        << false;
+    QTest::newRow("documentation lines")
+        << QByteArray("x; /// d")
+        << QStringList{"Identifier:x", "Symbol:;", "Space: ", "Documentation:/// d"} << false;
 }
 
 void TestSynCppSyn::tokens()
@@ -136,6 +144,11 @@ void TestSynCppSyn::multiLine_data()
     QTest::newRow("raw string ends only at its own delimiter")
         << QByteArrayList{"R\"ab(", ")a\" )\"", ")ab\"x"}
         << QStringList{"String:)ab\"", "Identifier:x"};
+    QTest::newRow("documentation comment over lines")
+        << QByteArrayList{"/**", " * text", " */ int"}
+        << QStringList{"Documentation: */", "Space: ", "Reserved Word:int"};
+    QTest::newRow("documentation line continued by backslash")
+        << QByteArrayList{"/// a \\", "b"} << QStringList{"Documentation:b"};
 }
 
 void TestSynCppSyn::multiLine()

@@ -27,7 +27,7 @@ void TestSynJScriptSyn::description()
     for (const TSynHighlighterAttribute& a : h.Attributes())
         names.append(a.Name);
     QCOMPARE(names, (QStringList{"Comment", "Identifier", "Reserved Word", "String", "Number",
-                                 "Space", "Symbol"}));
+                                 "Space", "Symbol", "Documentation"}));
     QCOMPARE(h.DefaultAttributes().Keyword, h.AttributeIndex("Reserved Word"));
     QCOMPARE(h.DefaultAttributes().String, h.AttributeIndex("String"));
     QCOMPARE(HighlighterInvariants::AttributesUsed(h, h.SampleSource().toUtf8()).size(),
@@ -79,6 +79,48 @@ void TestSynJScriptSyn::tokens_data()
     QTest::newRow("template literal left open")
         << QByteArray("x = `a")
         << QStringList{"Identifier:x", "Space: ", "Symbol:=", "Space: ", "String:`a"} << true;
+    QTest::newRow("documentation comments, the empty comment is none")
+        << QByteArray("/** d */ /**/ // c /// e")
+        << QStringList{"Documentation:/** d */", "Space: ", "Comment:/**/",
+                       "Space: ", "Comment:// c /// e"}
+        << false;
+    QTest::newRow("documentation line")
+        << QByteArray("/// d") << QStringList{"Documentation:/// d"} << false;
+    QTest::newRow("documentation comment left open")
+        << QByteArray("/** d") << QStringList{"Documentation:/** d"} << true;
+    QTest::newRow("regular expression after an operator, division after an operand")
+        << QByteArray("x = /a[/]\\//gi.test(s) / 2") << QStringList{"Identifier:x",
+                                                                    "Space: ",
+                                                                    "Symbol:=",
+                                                                    "Space: ",
+                                                                    "String:/a[/]\\//gi",
+                                                                    "Symbol:.",
+                                                                    "Identifier:test",
+                                                                    "Symbol:(",
+                                                                    "Identifier:s",
+                                                                    "Symbol:)",
+                                                                    "Space: ",
+                                                                    "Symbol:/",
+                                                                    "Space: ",
+                                                                    "Number:2"}
+        << false;
+    QTest::newRow("regular expression after a keyword, division after a bracket")
+        << QByteArray("return /b/; (a) /c/ d")
+        << QStringList{"Reserved Word:return",
+                       "Space: ",
+                       "String:/b/",
+                       "Symbol:;",
+                       "Space: ",
+                       "Symbol:(",
+                       "Identifier:a",
+                       "Symbol:)",
+                       "Space: ",
+                       "Symbol:/",
+                       "Identifier:c",
+                       "Symbol:/",
+                       "Space: ",
+                       "Identifier:d"}
+        << false;
 }
 
 void TestSynJScriptSyn::tokens()

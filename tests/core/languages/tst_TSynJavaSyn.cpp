@@ -27,7 +27,7 @@ void TestSynJavaSyn::description()
     for (const TSynHighlighterAttribute& a : h.Attributes())
         names.append(a.Name);
     QCOMPARE(names, (QStringList{"Comment", "Identifier", "Reserved Word", "String", "Char",
-                                 "Number", "Space", "Symbol"}));
+                                 "Number", "Space", "Symbol", "Documentation"}));
     QCOMPARE(h.DefaultAttributes().Keyword, h.AttributeIndex("Reserved Word"));
     QCOMPARE(h.DefaultAttributes().String, h.AttributeIndex("String"));
     QCOMPARE(HighlighterInvariants::AttributesUsed(h, h.SampleSource().toUtf8()).size(),
@@ -63,7 +63,7 @@ void TestSynJavaSyn::tokens_data()
     QTest::newRow("empty string is no text block")
         << QByteArray("\"\"+x") << QStringList{"String:\"\"", "Symbol:+", "Identifier:x"} << false;
     QTest::newRow("comments") << QByteArray("a/**b*/c // d /* e")
-                              << QStringList{"Identifier:a", "Comment:/**b*/", "Identifier:c",
+                              << QStringList{"Identifier:a", "Documentation:/**b*/", "Identifier:c",
                                              "Space: ", "Comment:// d /* e"}
                               << false;
     QTest::newRow("unterminated string ends with the line")
@@ -75,6 +75,15 @@ void TestSynJavaSyn::tokens_data()
         << QStringList{"Identifier:s", "Space: ", "Symbol:=", "Space: ", "String:\"\"\""} << true;
     QTest::newRow("annotation") << QByteArray("@Override")
                                 << QStringList{"Symbol:@", "Identifier:Override"} << false;
+    QTest::newRow("documentation comments, the empty comment is none")
+        << QByteArray("/** d */ /**/ // c /// e")
+        << QStringList{"Documentation:/** d */", "Space: ", "Comment:/**/",
+                       "Space: ", "Comment:// c /// e"}
+        << false;
+    QTest::newRow("documentation line")
+        << QByteArray("/// d") << QStringList{"Documentation:/// d"} << false;
+    QTest::newRow("documentation comment left open")
+        << QByteArray("/** d") << QStringList{"Documentation:/** d"} << true;
 }
 
 void TestSynJavaSyn::tokens()

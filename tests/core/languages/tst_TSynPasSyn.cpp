@@ -76,6 +76,12 @@ void TestSynPasSyn::tokens_data()
         << QByteArray("x { y") << QStringList{"Identifier:x", "Space: ", "Comment:{ y"} << true;
     QTest::newRow("parenthesis comment left open")
         << QByteArray("(* y") << QStringList{"Comment:(* y"} << true;
+    QTest::newRow("hexadecimal, character codes, ranges")
+        << QByteArray("$FF #13#$0A 1..9 1.5 'a'#9'b' $ #")
+        << QStringList{"Number:$FF",      "Space: ",  "String:#13#$0A", "Space: ",    "Number:1",
+                       "Symbol:..",       "Number:9", "Space: ",        "Number:1.5", "Space: ",
+                       "String:'a'#9'b'", "Space: ",  "Symbol:$",       "Space: ",    "Symbol:#"}
+        << false;
 }
 
 void TestSynPasSyn::tokens()

@@ -93,6 +93,31 @@ void TestSynPerlSyn::tokens_data()
         << QStringList{"Variable:$a", "Space: ", "Symbol:=", "Reserved Word:x"} << false;
     QTest::newRow("__END__ starts the data")
         << QByteArray("__END__") << QStringList{"Reserved Word:__END__"} << true;
+    QTest::newRow("shift is no here-document")
+        << QByteArray("$x = 1 << 2;")
+        << QStringList{"Variable:$x", "Space: ",   "Symbol:=", "Space: ",  "Number:1",
+                       "Space: ",     "Symbol:<<", "Space: ",  "Number:2", "Symbol:;"}
+        << false;
+    QTest::newRow("quote-like operators with any delimiter")
+        << QByteArray("qw(a (b) c) q{x} s{a}{b}g tr/a-z/A-Z/ y|a|b| m!x!")
+        << QStringList{"String:qw(a (b) c)", "Space: ", "String:q{x}",        "Space: ",
+                       "String:s{a}{b}g",    "Space: ", "String:tr/a-z/A-Z/", "Space: ",
+                       "String:y|a|b|",      "Space: ", "String:m!x!"}
+        << false;
+    QTest::newRow("quote-like words as names are code")
+        << QByteArray("$s = $h{y} + f(s => 1)")
+        << QStringList{"Variable:$s", "Space: ",         "Symbol:=",        "Space: ",
+                       "Variable:$h", "Symbol:{",        "Reserved Word:y", "Symbol:}",
+                       "Space: ",     "Symbol:+",        "Space: ",         "Identifier:f",
+                       "Symbol:(",    "Reserved Word:s", "Space: ",         "Symbol:=>",
+                       "Space: ",     "Number:1",        "Symbol:)"}
+        << false;
+    QTest::newRow("regular expression after =~ and split, $/ is a variable")
+        << QByteArray("$x =~ /a#b/g; split /,/, $/")
+        << QStringList{"Variable:$x", "Space: ", "Symbol:=~",           "Space: ", "String:/a#b/g",
+                       "Symbol:;",    "Space: ", "Reserved Word:split", "Space: ", "String:/,/",
+                       "Symbol:,",    "Space: ", "Variable:$/"}
+        << false;
 }
 
 void TestSynPerlSyn::tokens()
@@ -131,6 +156,13 @@ void TestSynPerlSyn::multiLine_data()
     QTest::newRow("string over lines")
         << QByteArrayList{"\"a", "b\" $c"} << QStringList{"String:b\"", "Space: ", "Variable:$c"}
         << false;
+    QTest::newRow("indented here-document") << QByteArrayList{"print <<~EOT;", "  text $x", "  EOT"}
+                                            << QStringList{"String:  EOT"} << false;
+    QTest::newRow("quoted here-document ends at its word only")
+        << QByteArrayList{"print <<\"EOT\" . 1;", "EOT;", "EOT"} << QStringList{"String:EOT"}
+        << false;
+    QTest::newRow("POD command inside a here-document is text")
+        << QByteArrayList{"print <<EOT;", "=pod"} << QStringList{"String:=pod"} << true;
 }
 
 void TestSynPerlSyn::multiLine()

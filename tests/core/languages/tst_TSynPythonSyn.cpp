@@ -27,7 +27,7 @@ void TestSynPythonSyn::description()
     for (const TSynHighlighterAttribute& a : h.Attributes())
         names.append(a.Name);
     QCOMPARE(names, (QStringList{"Comment", "Identifier", "Reserved Word", "String", "Number",
-                                 "Space", "Symbol"}));
+                                 "Space", "Symbol", "Documentation"}));
     QCOMPARE(h.DefaultAttributes().Keyword, h.AttributeIndex("Reserved Word"));
     QCOMPARE(h.DefaultAttributes().String, h.AttributeIndex("String"));
     QCOMPARE(HighlighterInvariants::AttributesUsed(h, h.SampleSource().toUtf8()).size(),
@@ -81,13 +81,25 @@ void TestSynPythonSyn::tokens_data()
     QTest::newRow("backslash at the end continues a single-quoted string")
         << QByteArray("'abc\\") << QStringList{"String:'abc\\"} << true;
     QTest::newRow("triple quotes on one line, empty string before")
-        << QByteArray("''' a ' '''\"\"") << QStringList{"String:''' a ' '''\"\""} << false;
+        << QByteArray("''' a ' '''\"\"") << QStringList{"Documentation:''' a ' '''", "String:\"\""}
+        << false;
     QTest::newRow("triple quotes left open")
         << QByteArray("x = \"\"\"doc")
         << QStringList{"Identifier:x", "Space: ", "Symbol:=", "Space: ", "String:\"\"\"doc"}
         << true;
     QTest::newRow("decorator") << QByteArray("@property")
                                << QStringList{"Symbol:@", "Identifier:property"} << false;
+    QTest::newRow("triple-quoted string starting its line is documentation")
+        << QByteArray("    r'''doc''' + x") << QStringList{"Space:    ", "Documentation:r'''doc'''",
+                                                           "Space: ",    "Symbol:+",
+                                                           "Space: ",    "Identifier:x"}
+        << false;
+    QTest::newRow("triple-quoted string after code is a string")
+        << QByteArray("x = \"\"\"s\"\"\"")
+        << QStringList{"Identifier:x", "Space: ", "Symbol:=", "Space: ", "String:\"\"\"s\"\"\""}
+        << false;
+    QTest::newRow("single-quoted string starting its line is a string")
+        << QByteArray("'s'") << QStringList{"String:'s'"} << false;
 }
 
 void TestSynPythonSyn::tokens()
@@ -111,13 +123,18 @@ void TestSynPythonSyn::multiLine_data()
 
     QTest::newRow("triple double quotes close only at their own kind")
         << QByteArrayList{"\"\"\"a", "''' \" \"\" # no comment", "b\"\"\" c"}
-        << QStringList{"String:b\"\"\"", "Space: ", "Identifier:c"};
+        << QStringList{"Documentation:b\"\"\"", "Space: ", "Identifier:c"};
     QTest::newRow("triple single quotes with an escaped quote")
         << QByteArrayList{"f'''a", "\\''' b'''x"}
-        << QStringList{"String:\\''' b'''", "Identifier:x"};
+        << QStringList{"Documentation:\\''' b'''", "Identifier:x"};
     QTest::newRow("string continued by backslash")
         << QByteArrayList{"s = 'a\\", "b' if"}
         << QStringList{"String:b'", "Space: ", "Reserved Word:if"};
+    QTest::newRow("docstring over lines keeps its attribute")
+        << QByteArrayList{"def f():", "    \"\"\"Doc", "    more\"\"\" x"}
+        << QStringList{"Documentation:    more\"\"\"", "Space: ", "Identifier:x"};
+    QTest::newRow("string over lines after code stays a string")
+        << QByteArrayList{"s = '''a", "b'''"} << QStringList{"String:b'''"};
 }
 
 void TestSynPythonSyn::multiLine()

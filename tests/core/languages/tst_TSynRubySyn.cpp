@@ -74,6 +74,34 @@ void TestSynRubySyn::tokens_data()
         << QByteArray("=begin doc") << QStringList{"Comment:=begin doc"} << true;
     QTest::newRow("=beginning is code")
         << QByteArray("=beginning") << QStringList{"Symbol:=", "Identifier:beginning"} << false;
+    QTest::newRow("append and singleton class are no here-documents")
+        << QByteArray("class << self; a <<b; a << \"c\"")
+        << QStringList{"Reserved Word:class",
+                       "Space: ",
+                       "Symbol:<<",
+                       "Space: ",
+                       "Reserved Word:self",
+                       "Symbol:;",
+                       "Space: ",
+                       "Identifier:a",
+                       "Space: ",
+                       "Symbol:<<",
+                       "Identifier:b",
+                       "Symbol:;",
+                       "Space: ",
+                       "Identifier:a",
+                       "Space: ",
+                       "Symbol:<<",
+                       "Space: ",
+                       "String:\"c\""}
+        << false;
+    QTest::newRow("regular expression after =~, division after a variable")
+        << QByteArray("if x =~ /a b/i then x / 2")
+        << QStringList{"Reserved Word:if",   "Space: ", "Identifier:x",  "Space: ",
+                       "Symbol:=~",          "Space: ", "String:/a b/i", "Space: ",
+                       "Reserved Word:then", "Space: ", "Identifier:x",  "Space: ",
+                       "Symbol:/",           "Space: ", "Number:2"}
+        << false;
 }
 
 void TestSynRubySyn::tokens()
@@ -105,6 +133,11 @@ void TestSynRubySyn::multiLine_data()
         << QStringList{"String:=begin'", "Space: ", "Variable:@b"} << false;
     QTest::newRow("data after __END__")
         << QByteArrayList{"__END__", "def @x"} << QStringList{"Comment:def @x"} << true;
+    QTest::newRow("squiggly here-document")
+        << QByteArrayList{"s = <<~EOS", "  x", "  EOS"} << QStringList{"String:  EOS"} << false;
+    QTest::newRow("dash here-document, quoted")
+        << QByteArrayList{"s = <<-'EOS'", "EOS x", "    EOS"} << QStringList{"String:    EOS"}
+        << false;
 }
 
 void TestSynRubySyn::multiLine()

@@ -38,7 +38,8 @@ void TestSynUNIXShellScriptSyn::invariants()
 {
     TSynUNIXShellScriptSyn h;
     const QString fault = HighlighterInvariants::CheckAll(
-        h, {"a#b#c $# ${#x[@]} #end", "a##b", "$", "${", "x$", "'open\n$x\n'", "`a\\\nb` $#"});
+        h, {"a#b#c $# ${#x[@]} #end", "a##b", "$", "${", "x$", "'open\n$x\n'", "`a\\\nb` $#",
+            "cat <<EOF\nx\nEOF\ncat <<-X\n\tX"});
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -91,6 +92,10 @@ void TestSynUNIXShellScriptSyn::tokens_data()
     QTest::newRow("open double quote goes on")
         << QByteArray("echo \"a") << QStringList{"Reserved Word:echo", "Space: ", "String:\"a"}
         << true;
+    QTest::newRow("here-document opener, comment after it")
+        << QByteArray("cat <<EOF # c")
+        << QStringList{"Identifier:cat", "Space: ", "String:<<EOF", "Space: ", "Comment:# c"}
+        << true;
 }
 
 void TestSynUNIXShellScriptSyn::tokens()
@@ -119,6 +124,16 @@ void TestSynUNIXShellScriptSyn::multiLine_data()
         << QByteArrayList{"x=\"a", "b\" $c"} << QStringList{"String:b\"", "Space: ", "Variable:$c"};
     QTest::newRow("string opened after a hash inside a word")
         << QByteArrayList{"a#'b", "c' d"} << QStringList{"String:c'", "Space: ", "Identifier:d"};
+    QTest::newRow("here-document ends only at its own word")
+        << QByteArrayList{"cat <<EOF >out", "$x 'q", "EOFX", " EOF", "EOF"}
+        << QStringList{"String:EOF"};
+    QTest::newRow("<<- allows an indented terminator")
+        << QByteArrayList{"cat <<-'END'", "\tx", "\tEND"} << QStringList{"String:\tEND"};
+    QTest::newRow("code again after the here-document")
+        << QByteArrayList{"cat << \"EOF\"", "x", "EOF", "echo"}
+        << QStringList{"Reserved Word:echo"};
+    QTest::newRow("here-string is no here-document")
+        << QByteArrayList{"cat <<<word", "echo"} << QStringList{"Reserved Word:echo"};
 }
 
 void TestSynUNIXShellScriptSyn::multiLine()

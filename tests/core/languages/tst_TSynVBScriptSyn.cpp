@@ -60,6 +60,18 @@ void TestSynVBScriptSyn::tokens_data()
     QTest::newRow("no directives") << QByteArray("#x") << QStringList{"Symbol:#", "Identifier:x"};
     QTest::newRow("numbers") << QByteArray("2.5e3*.5")
                              << QStringList{"Number:2.5e3", "Symbol:*", "Number:.5"};
+    QTest::newRow("hexadecimal, octal and type suffixes")
+        << QByteArray("&HFF& &o17 12& 1.5# 2^3")
+        << QStringList{
+               "Number:&HFF&", "Space: ", "Number:&o17", "Space: ",  "Number:12&", "Space: ",
+               "Number:1.5#",  "Space: ", "Number:2",    "Symbol:^", "Number:3"};
+    QTest::newRow("Rem comments as a word only")
+        << QByteArray("x = 1: REM it's done")
+        << QStringList{"Identifier:x", "Space: ",  "Symbol:=", "Space: ",
+                       "Number:1",     "Symbol::", "Space: ",  "Comment:REM it's done"};
+    QTest::newRow("Rem starting a longer word is code")
+        << QByteArray("Remark = 1")
+        << QStringList{"Identifier:Remark", "Space: ", "Symbol:=", "Space: ", "Number:1"};
 }
 
 void TestSynVBScriptSyn::tokens()

@@ -64,6 +64,18 @@ void TestSynVBSyn::tokens_data()
     QTest::newRow("file number later in the line is a symbol")
         << QByteArray("Close #1")
         << QStringList{"Reserved Word:Close", "Space: ", "Symbol:#", "Number:1"};
+    QTest::newRow("hexadecimal, octal and type suffixes")
+        << QByteArray("&HFF& &o17 12& 1.5# 2^3")
+        << QStringList{
+               "Number:&HFF&", "Space: ", "Number:&o17", "Space: ",  "Number:12&", "Space: ",
+               "Number:1.5#",  "Space: ", "Number:2",    "Symbol:^", "Number:3"};
+    QTest::newRow("Rem comments as a word only")
+        << QByteArray("x = 1: REM it's done")
+        << QStringList{"Identifier:x", "Space: ",  "Symbol:=", "Space: ",
+                       "Number:1",     "Symbol::", "Space: ",  "Comment:REM it's done"};
+    QTest::newRow("Rem starting a longer word is code")
+        << QByteArray("Remark = 1")
+        << QStringList{"Identifier:Remark", "Space: ", "Symbol:=", "Space: ", "Number:1"};
 }
 
 void TestSynVBSyn::tokens()
