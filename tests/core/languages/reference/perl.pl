@@ -14,9 +14,6 @@ foreach my $file (@files) {
     $count{$file} = 1_000 + 0x1F * 2.5e-3;
     print "$file: $count{$file}\n" if $#files > 0;
 }
-__END__
-Anything here is data.
-
 # strings, regexes, heredocs, pod
 my $s = "interpolated $count{word} and @files and \"escaped\"\n";
 my $t = 'single \' quote \\';
@@ -33,5 +30,5 @@ RAW
 my $h = { key => 0x1F, 'other' => 1_000 };
 print "unterminated
 string over lines";
-=head1 Open pod
-to the end of the file
+__END__
+Anything here is data.
