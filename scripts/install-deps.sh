@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Jex Editor needs to build, test and run, when they are missing.
 # Idempotent: does nothing (not even `apt-get update`) when everything is already there.
+# With --fuzz, installs only what the fuzz build needs (clang with libFuzzer and the sanitizer
+# runtimes); scripts/fuzz.sh runs it so.
 set -euo pipefail
 
 packages=(
@@ -22,6 +24,9 @@ packages=(
     # tests: PDF output read back, offscreen/xvfb GUI runs, real processes for tool tests
     poppler-utils xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
