@@ -9,6 +9,37 @@ constexpr int kSchemeShift = 28;
 constexpr TJexLineState kInnerMask = (TJexLineState(1) << kSchemeShift) - 1;
 constexpr TJexLineState kInterned = 0xF;
 constexpr int kMaxSchemes = 14;
+
+// Adds the bytes a match of `pattern` can begin with to `bytes`: its first character when that
+// is a plain ASCII character or an escaped ASCII symbol (a letter in both cases where case is
+// ignored), else every byte.
+void AddFirstBytes(const QString& pattern, bool ignoreCase, std::array<bool, 256>& bytes)
+{
+    QChar first = pattern.isEmpty() ? QChar() : pattern[0];
+    if (first == QLatin1Char('\\') && pattern.size() > 1 && pattern[1].unicode() < 0x80 &&
+        !pattern[1].isLetterOrNumber())
+        first = pattern[1];
+    else if (first.isNull() || QStringLiteral("\\^$.|?*+()[]{}").contains(first) ||
+             first.unicode() > 0x7F)
+        first = QChar();
+    if (first.isNull()) {
+        bytes.fill(true);
+        return;
+    }
+    bytes[first.unicode()] = true;
+    if (ignoreCase) {
+        bytes[first.toLower().unicode()] = true;
+        bytes[first.toUpper().unicode()] = true;
+    }
+}
+
+bool AnyOf(const std::array<bool, 256>& bytes, const char* text, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        if (bytes[static_cast<unsigned char>(text[i])])
+            return true;
+    return false;
+}
 } // namespace
 
 TJexMultiHighlighter::TJexMultiHighlighter(const QString& languageName,
@@ -38,6 +69,8 @@ int TJexMultiHighlighter::AddScheme(const QString& name, const QString& start, c
     scheme.End = QRegularExpression(end, options);
     scheme.Highlighter = highlighter;
     scheme.MarkerAttribute = AddAttribute(name, markerForeground, 0, markerBackground);
+    AddFirstBytes(end, !caseSensitive, scheme.EndFirst);
+    AddFirstBytes(start, !caseSensitive, m_startFirst);
     m_schemes.push_back(scheme);
     QStringList starts;
     for (const TScheme& s : m_schemes)
@@ -167,7 +200,14 @@ TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, T
 {
     tokens.clear();
     auto [scheme, inner] = Unpack(state);
-    const QString line = QString::fromLatin1(text, length);
+    // The expressions run on the bytes read as Latin-1, so that offsets are byte offsets; the
+    // conversion waits until a line may hold a delimiter.
+    QString line;
+    const auto lineText = [&]() -> const QString& {
+        if (line.isNull())
+            line = QString::fromLatin1(text, length);
+        return line;
+    };
     int p = 0;
     while (true) {
         // The next delimiter: the end of the open scheme, or the first start of any scheme
@@ -176,15 +216,20 @@ TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, T
         int matchStart = length;
         int matchEnd = length;
         if (scheme >= 0) {
-            const QRegularExpressionMatch m = m_schemes[scheme].End.match(line, p);
+            if (!AnyOf(m_schemes[scheme].EndFirst, text, p, length)) {
+                inner = TokenizePart(scheme, text, p, length, inner, tokens);
+                break;
+            }
+            const QRegularExpressionMatch m = m_schemes[scheme].End.match(lineText(), p);
             if (m.hasMatch() && m.capturedLength() > 0) {
                 found = scheme;
                 matchStart = static_cast<int>(m.capturedStart());
                 matchEnd = static_cast<int>(m.capturedEnd());
             }
-        } else if (m_anyStart.match(line, p).hasMatch()) {
+        } else if (AnyOf(m_startFirst, text, p, length) &&
+                   m_anyStart.match(lineText(), p).hasMatch()) {
             for (int i = 0; i < SchemeCount(); ++i) {
-                const QRegularExpressionMatch m = m_schemes[i].Start.match(line, p);
+                const QRegularExpressionMatch m = m_schemes[i].Start.match(lineText(), p);
                 if (m.hasMatch() && m.capturedLength() > 0 && m.capturedStart() < matchStart) {
                     found = i;
                     matchStart = static_cast<int>(m.capturedStart());

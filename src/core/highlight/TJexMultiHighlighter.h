@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
         QRegularExpression End;
         TJexHighlighter* Highlighter = nullptr;
         int MarkerAttribute = -1;
+        // The bytes the end expression can begin with; all for an expression that does not
+        // begin with a plain character.
+        std::array<bool, 256> EndFirst{};
     };
 
     TJexMultiHighlighter(const QString& languageName, const QString& componentName,
@@ -85,6 +89,8 @@ private:
     std::vector<TScheme> m_schemes;
     // Any scheme's start: most lines hold none, and one search rules them all out.
     QRegularExpression m_anyStart;
+    // The bytes any start expression can begin with: a line without one holds no start.
+    std::array<bool, 256> m_startFirst{};
     std::vector<TRange> m_ranges;
     int m_tokenAttributeCount = 0;
     mutable TJexTokenList m_partTokens;
