@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every highlighter with a tokenizer of its own against its reference files: reference/
-// <short name>.<ext> is an input, <input>.tokens the tokens and line end states it must give.
-// With JEX_REWRITE_REFERENCES=1 in the environment the references are written instead
-// (scripts/rewrite-highlight-references.sh).
+// <short name>.<ext> (the component name where there is no short name) is an input, <input>.tokens
+// the tokens and line end states it must give. With JEX_REWRITE_REFERENCES=1 in the environment the
+// references are written instead (scripts/rewrite-highlight-references.sh).
 #include "core/highlight/TJexHighlighter.h"
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/uHighlighters.h"
@@ -16,13 +16,20 @@
 
 namespace {
 
+// The name an input file is named by: the language's short name, or the component name for
+// a highlighter without one (the extended HTML highlighter).
+QString InputName(const TJexHighlighter& h)
+{
+    const QString shortName = GetLangShort(h.LanguageName());
+    return shortName.isEmpty() ? h.ComponentName() : shortName;
+}
+
 const TJexHighlighter*
 FindByShortName(const std::vector<std::unique_ptr<TJexHighlighter>>& highlighters,
                 const QString& shortName)
 {
     for (const auto& h : highlighters)
-        if (!dynamic_cast<const TJexPlainHighlighter*>(h.get()) &&
-            GetLangShort(h->LanguageName()) == shortName)
+        if (!dynamic_cast<const TJexPlainHighlighter*>(h.get()) && InputName(*h) == shortName)
             return h.get();
     return nullptr;
 }
@@ -100,8 +107,8 @@ void tst_HighlighterReferences::everyTokenizerHasAnInput()
     for (const auto& h : highlighters) {
         if (dynamic_cast<const TJexPlainHighlighter*>(h.get()))
             continue;
-        const QString shortName = GetLangShort(h->LanguageName());
-        if (shortName.isEmpty() || !shortNames.contains(shortName))
+        const QString shortName = InputName(*h);
+        if (!shortNames.contains(shortName))
             missing.append(h->LanguageName() + QStringLiteral(" (") + shortName +
                            QStringLiteral(")"));
     }
