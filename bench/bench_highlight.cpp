@@ -3,14 +3,12 @@
 // as a full rescan after loading a file does. Lines are found once, outside the timing.
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynCppSyn.h"
-#include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
-#include "core/languages/TSynPHPSyn.h"
-#include "core/languages/TSynTeXSyn.h"
 #include "core/languages/TSynVBScriptSyn.h"
+#include "core/languages/uHighlighters.h"
 #include "uBenchSource.h"
 
 #include <benchmark/benchmark.h>
@@ -109,27 +107,21 @@ void BM_HighlightMultiHTML(benchmark::State& state)
 }
 BENCHMARK(BM_HighlightMultiHTML)->Unit(benchmark::kMillisecond);
 
-// The same text through the languages with tokenizers of their own over the rule tokenizer
-// or beside it.
-void BM_HighlightPHP(benchmark::State& state)
-{
-    TSynPHPSyn h;
-    TokenizeAll(state, h);
-}
-BENCHMARK(BM_HighlightPHP)->Unit(benchmark::kMillisecond);
-
-void BM_HighlightTeX(benchmark::State& state)
-{
-    TSynTeXSyn h;
-    TokenizeAll(state, h);
-}
-BENCHMARK(BM_HighlightTeX)->Unit(benchmark::kMillisecond);
-
-void BM_HighlightDfm(benchmark::State& state)
-{
-    TSynDfmSyn h;
-    TokenizeAll(state, h);
-}
-BENCHMARK(BM_HighlightDfm)->Unit(benchmark::kMillisecond);
+// Every language with a tokenizer of its own on the same C-like text: what a rescan costs per
+// language ("BM_Language/Perl"). The extended HTML highlighter embeds the catalogue's shared
+// instances, as in the program.
+const bool kLanguagesRegistered = [] {
+    static const auto highlighters = CreateHighlighters();
+    for (const auto& h : highlighters) {
+        const TJexHighlighter* language = h.get();
+        if (dynamic_cast<const TJexPlainHighlighter*>(language))
+            continue;
+        const std::string name = "BM_Language/" + language->LanguageName().toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), [language](benchmark::State& state) {
+            TokenizeAll(state, *language);
+        })->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace

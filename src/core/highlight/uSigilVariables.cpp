@@ -2,7 +2,6 @@
 #include "core/highlight/uSigilVariables.h"
 
 #include <algorithm>
-#include <cstring>
 
 void AppendToken(TJexTokenList& tokens, int start, int length, int attribute)
 {
@@ -31,7 +30,11 @@ bool IsWordChar(unsigned char c)
 void MarkSigilVariables(const char* text, int length, TJexTokenList& tokens, const char* sigils,
                         TVariableEnd variableEnd, int symbol, int variable, quint32 codeAttributes)
 {
-    const auto isSigil = [sigils](char c) { return c != 0 && std::strchr(sigils, c) != nullptr; };
+    // Most lines hold no sigil: one pass over a byte table rules them out.
+    bool sigil[256] = {};
+    for (const char* c = sigils; *c; ++c)
+        sigil[static_cast<unsigned char>(*c)] = true;
+    const auto isSigil = [&sigil](char c) { return sigil[static_cast<unsigned char>(c)]; };
     if (std::none_of(text, text + length, isSigil))
         return;
     const auto isCode = [codeAttributes](int a) {
