@@ -81,7 +81,7 @@ private:
     long m_dirtyEnd = -1;
     TJexTokenList m_tokens;
     std::vector<char> m_styles;
-    long m_sliceSize = 4L << 20;
+    long m_sliceSize = 2L << 20;
     // Where the slices are heading; -1 while none run.
     long m_wantedEnd = -1;
     QTimer* m_sliceTimer;
