@@ -55,7 +55,8 @@ done
 
 python3 - "$out" <<'PY'
 import json, statistics, sys, os
-rows = [json.loads(l) for l in open(sys.argv[1])]
+# Each case starts with a warm-up run (file cache, fonts), which is left out.
+rows = [r for r in map(json.loads, open(sys.argv[1])) if not r.get("warmup")]
 cases = {}
 for r in rows:
     key = (r["file"], r["label"])

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr TColor kPurple = 0x800080;
-
 // The end of the field reference whose '$' is at p, or -1: $1, $NF, $i.
 int VariableEnd(const char* text, int length, int p)
 {
@@ -42,7 +40,7 @@ TSynAWKSyn::TSynAWKSyn()
     r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
-    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+    m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
         {QStringLiteral(

@@ -27,10 +27,6 @@ constexpr TJexLineState kRawScript = 1;
 constexpr TJexLineState kRawStyle = 2;
 constexpr TJexLineState kDeclaration = 0x40;
 
-constexpr TColor kNavy = 0x800000;
-constexpr TColor kMaroon = 0x000080;
-constexpr TColor kTeal = 0x808000;
-
 bool IsSpace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v';
@@ -112,13 +108,13 @@ TSynHTMLSyn::TSynHTMLSyn()
 {
     using A = TSynHighlighterAttribute;
     m_comment = AddAttribute(QStringLiteral("Comment"), clGray, A::fsItalic);
-    m_escape = AddAttribute(QStringLiteral("Escape"), kTeal);
-    m_identifier = AddAttribute(QStringLiteral("Identifier"), kNavy);
+    m_escape = AddAttribute(QStringLiteral("Escape"), clTeal);
+    m_identifier = AddAttribute(QStringLiteral("Identifier"), clNavy);
     m_key = AddAttribute(QStringLiteral("Key"), clRed);
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), kNavy, A::fsBold);
+    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNavy, A::fsBold);
     m_space = AddAttribute(QStringLiteral("Space"));
     m_string = AddAttribute(QStringLiteral("String"), clBlue);
-    m_symbol = AddAttribute(QStringLiteral("Symbol"), kMaroon);
+    m_symbol = AddAttribute(QStringLiteral("Symbol"), clMaroon);
     m_text = AddAttribute(QStringLiteral("Text"));
 
     const QStringList tags =

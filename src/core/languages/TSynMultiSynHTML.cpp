@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languages/TSynMultiSynHTML.h"
 
-namespace {
-constexpr TColor kPurple = 0x800080;
-constexpr TColor kFuchsia = 0xFF00FF;
-constexpr TColor kMaroon = 0x000080;
-} // namespace
-
 TSynMultiSynHTML::TSynMultiSynHTML(TJexHighlighter* html, TJexHighlighter* javaScript,
                                    TJexHighlighter* vbScript, TJexHighlighter* php)
     : TJexMultiHighlighter(QStringLiteral("General Multi-Highlighter"),
@@ -14,17 +8,17 @@ TSynMultiSynHTML::TSynMultiSynHTML(TJexHighlighter* html, TJexHighlighter* javaS
 {
     SetDefaultHighlighter(html);
     AddScheme(QStringLiteral("CSS Full"), QStringLiteral("<style type=\"text/css\">"),
-              QStringLiteral("</style>"), false, nullptr, kPurple);
+              QStringLiteral("</style>"), false, nullptr, clPurple);
     AddScheme(QStringLiteral("CSS Style"), QStringLiteral("<style>"), QStringLiteral("</style>"),
-              false, nullptr, kFuchsia);
+              false, nullptr, clFuchsia);
     AddScheme(QStringLiteral("JS Full"),
               QStringLiteral("<script language=\"JavaScript\" type=\"text/javascript\">"),
-              QStringLiteral("</script>"), false, javaScript, kMaroon);
+              QStringLiteral("</script>"), false, javaScript, clMaroon);
     AddScheme(QStringLiteral("Script"), QStringLiteral("<script>"), QStringLiteral("</script>"),
               false, javaScript, clRed);
     AddScheme(QStringLiteral("VBS Full"),
               QStringLiteral("<script language=\"JavaScript\" type=\"text/vbscript\">"),
-              QStringLiteral("</script>"), false, vbScript, kMaroon);
+              QStringLiteral("</script>"), false, vbScript, clMaroon);
     AddScheme(QStringLiteral("JS Almost Full"), QStringLiteral("<script language=\"JavaScript\">"),
               QStringLiteral("</script>"), false, javaScript, clNone);
     AddScheme(QStringLiteral("VBS Almost Full"), QStringLiteral("<script language=\"VBScript\">"),

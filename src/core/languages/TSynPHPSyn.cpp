@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr TColor kPurple = 0x800080;
-constexpr TColor kTeal = 0x808000;
-
 // States of our own, beside those of the rule tokenizer (whose "open" field never holds
 // these values): inside a '/** */' comment; inside a heredoc or nowdoc, whose closing name
 // is kept as a 28-bit hash above the four low bits.
@@ -85,8 +82,8 @@ TSynPHPSyn::TSynPHPSyn()
     r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
-    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
-    m_documentation = AddAttribute(QStringLiteral("Documentation"), kTeal, A::fsItalic);
+    m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
+    m_documentation = AddAttribute(QStringLiteral("Documentation"), clTeal, A::fsItalic);
 
     r.Keywords.push_back(
         {QStringLiteral(

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr TColor kPurple = 0x800080;
-constexpr TColor kTeal = 0x808000;
-
 // States of our own, beside those of the rule tokenizer (whose "open" field never holds
 // these values): inside a POD block, after __END__ or __DATA__.
 constexpr TJexLineState kPod = 0xF;
@@ -66,8 +63,8 @@ TSynPerlSyn::TSynPerlSyn()
     r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
-    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
-    m_documentation = AddAttribute(QStringLiteral("Documentation"), kTeal, A::fsItalic);
+    m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
+    m_documentation = AddAttribute(QStringLiteral("Documentation"), clTeal, A::fsItalic);
 
     r.Keywords.push_back(
         {QStringLiteral(

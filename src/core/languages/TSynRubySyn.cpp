@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr TColor kPurple = 0x800080;
-
 // States of our own, beside those of the rule tokenizer (whose "open" field never holds
 // these values): inside =begin ... =end, after __END__.
 constexpr TJexLineState kBlockComment = 0xF;
@@ -56,7 +54,7 @@ TSynRubySyn::TSynRubySyn()
     r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
-    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+    m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
         {QStringLiteral(

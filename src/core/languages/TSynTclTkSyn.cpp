@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr TColor kPurple = 0x800080;
-
 // Whether a command starts at p: only blanks before it since the line's start or a ';', '{'
 // or '['.
 bool IsCommandStart(const char* text, int p)
@@ -48,7 +46,7 @@ TSynTclTkSyn::TSynTclTkSyn()
     r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
-    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+    m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
         {QStringLiteral(

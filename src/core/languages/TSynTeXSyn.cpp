@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr TColor kNavy = 0x800000;
-constexpr TColor kMaroon = 0x000080;
-constexpr TColor kTeal = 0x808000;
-
 // The line state: outside math, inside $...$, $$...$$, \(...\) or \[...\].
 constexpr TJexLineState kInlineMath = 1;
 constexpr TJexLineState kDisplayMath = 2;
@@ -36,10 +32,10 @@ TSynTeXSyn::TSynTeXSyn()
     using A = TSynHighlighterAttribute;
     m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
     m_text = AddAttribute(QStringLiteral("Text"));
-    m_command = AddAttribute(QStringLiteral("Reserved Word"), kNavy, A::fsBold);
-    m_math = AddAttribute(QStringLiteral("Math"), kTeal);
-    m_brace = AddAttribute(QStringLiteral("Brace"), kMaroon);
-    m_bracket = AddAttribute(QStringLiteral("Bracket"), kMaroon);
+    m_command = AddAttribute(QStringLiteral("Reserved Word"), clNavy, A::fsBold);
+    m_math = AddAttribute(QStringLiteral("Math"), clTeal);
+    m_brace = AddAttribute(QStringLiteral("Brace"), clMaroon);
+    m_bracket = AddAttribute(QStringLiteral("Bracket"), clMaroon);
     m_space = AddAttribute(QStringLiteral("Space"));
 
     // No strings; the symbol role, which bracket matching asks for, goes to the braces.

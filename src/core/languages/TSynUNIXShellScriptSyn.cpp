@@ -14,8 +14,6 @@ bool EndsWord(char c)
     return c == ' ' || c == '\t' || (c != 0 && std::strchr(";&|()<>", c) != nullptr);
 }
 
-constexpr TColor kPurple = 0x800080;
-
 // The end of the variable whose '$' is at p, or -1: $name, ${...}, $1, $?.
 int VariableEnd(const char* text, int length, int p)
 {
@@ -52,7 +50,7 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
     r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
     r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
     r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
-    m_variable = AddAttribute(QStringLiteral("Variable"), kPurple);
+    m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
         {QStringLiteral(

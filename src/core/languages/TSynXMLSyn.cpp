@@ -23,12 +23,6 @@ enum TMode : TJexLineState
     kDoctype = 8
 };
 
-constexpr TColor kNavy = 0x800000;
-constexpr TColor kMaroon = 0x000080;
-constexpr TColor kTeal = 0x808000;
-constexpr TColor kOlive = 0x008080;
-constexpr TColor kPurple = 0x800080;
-
 bool IsSpace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v';
@@ -88,15 +82,15 @@ TSynXMLSyn::TSynXMLSyn()
 {
     using A = TSynHighlighterAttribute;
     m_comment = AddAttribute(QStringLiteral("Comment"), clGray, A::fsItalic);
-    m_cdata = AddAttribute(QStringLiteral("CDATA"), kOlive);
-    m_doctype = AddAttribute(QStringLiteral("DOCTYPE"), kPurple);
-    m_element = AddAttribute(QStringLiteral("Element"), kNavy, A::fsBold);
-    m_escape = AddAttribute(QStringLiteral("Escape"), kTeal);
+    m_cdata = AddAttribute(QStringLiteral("CDATA"), clOlive);
+    m_doctype = AddAttribute(QStringLiteral("DOCTYPE"), clPurple);
+    m_element = AddAttribute(QStringLiteral("Element"), clNavy, A::fsBold);
+    m_escape = AddAttribute(QStringLiteral("Escape"), clTeal);
     m_key = AddAttribute(QStringLiteral("Key"), clRed);
-    m_instruction = AddAttribute(QStringLiteral("Processing Instruction"), kPurple);
+    m_instruction = AddAttribute(QStringLiteral("Processing Instruction"), clPurple);
     m_space = AddAttribute(QStringLiteral("Space"));
     m_string = AddAttribute(QStringLiteral("String"), clBlue);
-    m_symbol = AddAttribute(QStringLiteral("Symbol"), kMaroon);
+    m_symbol = AddAttribute(QStringLiteral("Symbol"), clMaroon);
     m_text = AddAttribute(QStringLiteral("Text"));
 
     SetDefaultAttributes({m_comment, m_element, -1, m_string, m_space, m_symbol});

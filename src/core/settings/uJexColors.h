@@ -20,6 +20,12 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clOlive = 0x008080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clFuchsia = 0xFF00FF;
 
 // System colour indexes.
 enum TSystemColorIndex
