@@ -223,14 +223,21 @@ void TSynEditStyler::StyleRange(long endPos)
                             m_styles.data());
         m_styles.clear();
     };
+    const long limit = pos + rangeLength;
     for (; line <= lastLine; ++line) {
+        // Lines end as Scintilla ends them: at CR LF, LF or CR. Found in the text at hand, not
+        // asked for line by line.
         const long lineStart = pos;
-        const long lineEnd =
-            c.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-        const long next =
-            line + 1 < lineCount
-                ? c.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
-                : length;
+        const char* s = base + lineStart;
+        const char* stop = base + limit;
+        const char* lf = static_cast<const char*>(std::memchr(s, '\n', stop - s));
+        if (!lf)
+            lf = stop;
+        const char* cr = static_cast<const char*>(std::memchr(s, '\r', lf - s));
+        const char* lineEndPtr = cr ? cr : lf;
+        const long lineEnd = lineEndPtr - base;
+        const long next = cr ? (cr + 1 < stop && cr[1] == '\n' ? lineEnd + 2 : lineEnd + 1)
+                             : (lf < stop ? lineEnd + 1 : limit);
         const int lineLength = static_cast<int>(lineEnd - lineStart);
         state = m_highlighter->TokenizeLine(base + lineStart, lineLength, state, m_tokens);
         const size_t at = m_styles.size();
@@ -241,12 +248,16 @@ void TSynEditStyler::StyleRange(long endPos)
             const int to = std::clamp(t.Start + t.Length, from, lineLength);
             std::memset(styles + from, StyleOf(t.Attribute), static_cast<size_t>(to - from));
         }
-        // The line break takes the style of the line's end state: plain.
-        const TJexLineState before = static_cast<TJexLineState>(
-            c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line)));
+        // The line break takes the style of the line's end state: plain. The state stored
+        // before counts only where restyling may stop early.
+        const bool mayStop = next >= m_dirtyEnd && next < m_validEnd && line >= lastLine;
+        const TJexLineState before =
+            mayStop ? static_cast<TJexLineState>(
+                          c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line)))
+                    : ~state;
         c.SendScintilla(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line), long(state));
         pos = next;
-        if (state == before && next >= m_dirtyEnd && next < m_validEnd && line >= lastLine) {
+        if (mayStop && state == before) {
             // Behind the edit the text ends in the state it had: everything up to what was
             // styled before is still right.
             flush();

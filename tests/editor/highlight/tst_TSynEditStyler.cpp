@@ -133,6 +133,7 @@ private slots:
     void attributesAndOptions();
     void loadingAFileKeepsTheHighlighter();
     void farRequestsGoInSlices();
+    void lineEndsAsScintillaCountsThem();
     void tokenAtAPosition();
 };
 
@@ -289,6 +290,30 @@ void tst_TSynEditStyler::farRequestsGoInSlices()
     QCOMPARE(ActualStyles(*editor), ExpectedStyles(toy, editor->TextUtf8()));
 }
 
+void tst_TSynEditStyler::lineEndsAsScintillaCountsThem()
+{
+    // CR LF, CR and LF all end a line; each line's styles and state land on that line.
+    TToyHighlighter toy;
+    auto editor = ShownEditor("begin {a\r\nb} end\rx 12\ny {z\r\n\r7");
+    QVERIFY(editor);
+    QCOMPARE(editor->LineCount(), 6);
+    editor->SetHighlighter(&toy);
+    const struct
+    {
+        TBufferCoord Pos;
+        int Attribute;
+    } cases[] = {{{1, 1}, TToyHighlighter::Keyword},    {{8, 1}, TToyHighlighter::Comment},
+                 {{1, 2}, TToyHighlighter::Comment},    {{4, 2}, TToyHighlighter::Keyword},
+                 {{1, 3}, TToyHighlighter::Identifier}, {{3, 3}, TToyHighlighter::Number},
+                 {{3, 4}, TToyHighlighter::Comment},    {{1, 6}, TToyHighlighter::Comment}};
+    for (const auto& c : cases)
+        QCOMPARE(editor->AttributeAt(c.Pos), c.Attribute);
+    // The comment left open in line 4 runs through the empty line 5 into line 6.
+    using Sci = QsciScintillaBase;
+    QCOMPARE(editor->SendScintilla(Sci::SCI_GETLINESTATE, 4UL), 1L);
+    QCOMPARE(editor->SendScintilla(Sci::SCI_GETLINESTATE, 2UL), 0L);
+}
+
 void tst_TSynEditStyler::tokenAtAPosition()
 {
     TToyHighlighter toy;
@@ -303,9 +328,12 @@ void tst_TSynEditStyler::tokenAtAPosition()
         TBufferCoord Pos;
         const char* Token;
         const char* Attribute;
-    } const cases[] = {{{1, 1}, "begin", "Reserved Word"}, {{3, 1}, "begin", "Reserved Word"},
-                       {{6, 1}, " ", "Space"},            {{8, 1}, "12", "Number"},
-                       {{11, 1}, "{a", "Comment"},        {{1, 2}, "b}", "Comment"},
+    } const cases[] = {{{1, 1}, "begin", "Reserved Word"},
+                       {{3, 1}, "begin", "Reserved Word"},
+                       {{6, 1}, " ", "Space"},
+                       {{8, 1}, "12", "Number"},
+                       {{11, 1}, "{a", "Comment"},
+                       {{1, 2}, "b}", "Comment"},
                        {{5, 2}, "end", "Reserved Word"}};
     for (const auto& c : cases) {
         QVERIFY2(editor->GetHighlighterAttriAtRowCol(c.Pos, token, attribute), c.Token);
