@@ -10,35 +10,72 @@ constexpr TJexLineState kInnerMask = (TJexLineState(1) << kSchemeShift) - 1;
 constexpr TJexLineState kInterned = 0xF;
 constexpr int kMaxSchemes = 14;
 
-// Adds the bytes a match of `pattern` can begin with to `bytes`: its first character when that
-// is a plain ASCII character or an escaped ASCII symbol (a letter in both cases where case is
-// ignored), else every byte.
-void AddFirstBytes(const QString& pattern, bool ignoreCase, std::array<bool, 256>& bytes)
+// The plain text every match of `pattern` begins with: its leading characters up to the first
+// one with a meaning of its own (an escaped ASCII symbol counts as plain; a character that a
+// quantifier follows does not). Empty where the pattern begins otherwise or has alternatives.
+TJexMultiHighlighter::TLiteral LiteralPrefix(const QString& pattern, bool ignoreCase)
 {
-    QChar first = pattern.isEmpty() ? QChar() : pattern[0];
-    if (first == QLatin1Char('\\') && pattern.size() > 1 && pattern[1].unicode() < 0x80 &&
-        !pattern[1].isLetterOrNumber())
-        first = pattern[1];
-    else if (first.isNull() || QStringLiteral("\\^$.|?*+()[]{}").contains(first) ||
-             first.unicode() > 0x7F)
-        first = QChar();
-    if (first.isNull()) {
-        bytes.fill(true);
-        return;
+    static const QString kSpecial = QStringLiteral("\\^$.|?*+()[]{}");
+    static const QString kQuantifiers = QStringLiteral("?*+{");
+    TJexMultiHighlighter::TLiteral literal{{}, ignoreCase};
+    // With alternatives a match need not begin with the first one's text.
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('\\'))
+            ++i;
+        else if (pattern[i] == QLatin1Char('|'))
+            return literal;
     }
-    bytes[first.unicode()] = true;
-    if (ignoreCase) {
-        bytes[first.toLower().unicode()] = true;
-        bytes[first.toUpper().unicode()] = true;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        QChar c = pattern[i];
+        qsizetype next = i + 1;
+        if (c == QLatin1Char('\\')) {
+            if (next >= pattern.size() || pattern[next].unicode() >= 0x80 ||
+                pattern[next].isLetterOrNumber())
+                break;
+            c = pattern[next++];
+        } else if (kSpecial.contains(c) || c.unicode() >= 0x80) {
+            break;
+        }
+        if (next < pattern.size() && kQuantifiers.contains(pattern[next]))
+            break;
+        literal.Text += static_cast<char>(c.unicode());
+        i = next - 1;
+        literal.Whole = next == pattern.size();
     }
+    return literal;
 }
 
-bool AnyOf(const std::array<bool, 256>& bytes, const char* text, int from, int to)
+bool AsciiEqual(char a, char b, bool ignoreCase)
 {
-    for (int i = from; i < to; ++i)
-        if (bytes[static_cast<unsigned char>(text[i])])
-            return true;
-    return false;
+    if (a == b)
+        return true;
+    if (!ignoreCase)
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return lower(a) == lower(b);
+}
+
+// Where the literal first stands in text[from, to), or -1.
+int FindLiteral(const TJexMultiHighlighter::TLiteral& literal, const char* text, int from, int to)
+{
+    const int n = static_cast<int>(literal.Text.size());
+    const char first = literal.Text[0];
+    for (int i = from; i + n <= to; ++i) {
+        if (!AsciiEqual(text[i], first, literal.IgnoreCase))
+            continue;
+        int k = 1;
+        while (k < n && AsciiEqual(text[i + k], literal.Text[k], literal.IgnoreCase))
+            ++k;
+        if (k == n)
+            return i;
+    }
+    return -1;
+}
+
+// Whether text[from, to) may hold a match that begins with the literal.
+bool MayHold(const TJexMultiHighlighter::TLiteral& literal, const char* text, int from, int to)
+{
+    return literal.Text.empty() || FindLiteral(literal, text, from, to) >= 0;
 }
 } // namespace
 
@@ -69,8 +106,9 @@ int TJexMultiHighlighter::AddScheme(const QString& name, const QString& start, c
     scheme.End = QRegularExpression(end, options);
     scheme.Highlighter = highlighter;
     scheme.MarkerAttribute = AddAttribute(name, markerForeground, 0, markerBackground);
-    AddFirstBytes(end, !caseSensitive, scheme.EndFirst);
-    AddFirstBytes(start, !caseSensitive, m_startFirst);
+    scheme.EndLiteral = LiteralPrefix(end, !caseSensitive);
+    m_startLiterals.push_back(LiteralPrefix(start, !caseSensitive));
+    m_someStartUnknown = m_someStartUnknown || m_startLiterals.back().Text.empty();
     m_schemes.push_back(scheme);
     QStringList starts;
     for (const TScheme& s : m_schemes)
@@ -209,6 +247,7 @@ TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, T
         return line;
     };
     int p = 0;
+    bool candidates[kMaxSchemes];
     while (true) {
         // The next delimiter: the end of the open scheme, or the first start of any scheme
         // (the earlier one where two start at the same place).
@@ -216,19 +255,45 @@ TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, T
         int matchStart = length;
         int matchEnd = length;
         if (scheme >= 0) {
-            if (!AnyOf(m_schemes[scheme].EndFirst, text, p, length)) {
-                inner = TokenizePart(scheme, text, p, length, inner, tokens);
-                break;
+            const TLiteral& end = m_schemes[scheme].EndLiteral;
+            if (end.Whole) {
+                const int at = FindLiteral(end, text, p, length);
+                if (at >= 0) {
+                    found = scheme;
+                    matchStart = at;
+                    matchEnd = at + static_cast<int>(end.Text.size());
+                }
+            } else if (MayHold(end, text, p, length)) {
+                const QRegularExpressionMatch m = m_schemes[scheme].End.match(lineText(), p);
+                if (m.hasMatch() && m.capturedLength() > 0) {
+                    found = scheme;
+                    matchStart = static_cast<int>(m.capturedStart());
+                    matchEnd = static_cast<int>(m.capturedEnd());
+                }
             }
-            const QRegularExpressionMatch m = m_schemes[scheme].End.match(lineText(), p);
-            if (m.hasMatch() && m.capturedLength() > 0) {
-                found = scheme;
-                matchStart = static_cast<int>(m.capturedStart());
-                matchEnd = static_cast<int>(m.capturedEnd());
-            }
-        } else if (AnyOf(m_startFirst, text, p, length) &&
-                   m_anyStart.match(lineText(), p).hasMatch()) {
+        } else {
+            // Only the schemes whose start may be on the line run their expression; where a
+            // start has no plain beginning, one joined search first rules most lines out.
+            bool any = false;
             for (int i = 0; i < SchemeCount(); ++i) {
+                candidates[i] = MayHold(m_startLiterals[i], text, p, length);
+                any = any || candidates[i];
+            }
+            if (any && m_someStartUnknown && !m_anyStart.match(lineText(), p).hasMatch())
+                any = false;
+            for (int i = 0; any && i < SchemeCount(); ++i) {
+                if (!candidates[i])
+                    continue;
+                const TLiteral& start = m_startLiterals[i];
+                if (start.Whole) {
+                    const int at = FindLiteral(start, text, p, length);
+                    if (at >= 0 && at < matchStart) {
+                        found = i;
+                        matchStart = at;
+                        matchEnd = at + static_cast<int>(start.Text.size());
+                    }
+                    continue;
+                }
                 const QRegularExpressionMatch m = m_schemes[i].Start.match(lineText(), p);
                 if (m.hasMatch() && m.capturedLength() > 0 && m.capturedStart() < matchStart) {
                     found = i;

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +32,16 @@
 class TJexMultiHighlighter : public TJexHighlighter
 {
 public:
+    // Plain text a match must begin with, compared without regard to case where the
+    // expression ignores case.
+    struct TLiteral
+    {
+        std::string Text;
+        bool IgnoreCase = false;
+        // The whole expression is this text: found without running the expression.
+        bool Whole = false;
+    };
+
     struct TScheme
     {
         QString Name;
@@ -39,9 +49,8 @@ public:
         QRegularExpression End;
         TJexHighlighter* Highlighter = nullptr;
         int MarkerAttribute = -1;
-        // The bytes the end expression can begin with; all for an expression that does not
-        // begin with a plain character.
-        std::array<bool, 256> EndFirst{};
+        // The text every match of the end expression begins with (empty: not known).
+        TLiteral EndLiteral;
     };
 
     TJexMultiHighlighter(const QString& languageName, const QString& componentName,
@@ -89,8 +98,9 @@ private:
     std::vector<TScheme> m_schemes;
     // Any scheme's start: most lines hold none, and one search rules them all out.
     QRegularExpression m_anyStart;
-    // The bytes any start expression can begin with: a line without one holds no start.
-    std::array<bool, 256> m_startFirst{};
+    // What the start expressions' matches begin with: a line that holds none holds no start.
+    std::vector<TLiteral> m_startLiterals;
+    bool m_someStartUnknown = false;
     std::vector<TRange> m_ranges;
     int m_tokenAttributeCount = 0;
     mutable TJexTokenList m_partTokens;

@@ -54,6 +54,8 @@ private slots:
     void scriptLanguage();
     void liveAttributesOfEmbeddedLanguages();
     void catalogueSharesInstances();
+    void delimiterPatterns_data();
+    void delimiterPatterns();
 };
 
 void TestSynMultiSynHTML::description()
@@ -202,6 +204,47 @@ void TestSynMultiSynHTML::catalogueSharesInstances()
     QCOMPARE(multi->Scheme(TSynMultiSynHTML::kVbsFull).Highlighter, find("SynVBScriptSyn1"));
     TJexHighlighter* php = multi->Scheme(TSynMultiSynHTML::kPhp).Highlighter;
     QVERIFY(php == nullptr || php == find("SynPHPSyn1"));
+}
+
+void TestSynMultiSynHTML::delimiterPatterns_data()
+{
+    // Lines that cannot hold a delimiter are passed over before any expression runs; what
+    // counts as "cannot" must never drop a real delimiter.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("marker"); // the start delimiter found, empty for none
+
+    QTest::newRow("alternatives") << "ab|cd" << true << QByteArray("xx cd yy") << QByteArray("cd");
+    QTest::newRow("case ignored") << "<script>" << false << QByteArray("a <SCRIPT> b")
+                                  << QByteArray("<SCRIPT>");
+    QTest::newRow("case kept") << "<\\?php" << true << QByteArray("<?PHP x") << QByteArray();
+    QTest::newRow("escaped symbol")
+        << "<\\?php" << true << QByteArray("a<?php") << QByteArray("<?php");
+    QTest::newRow("quantified first") << "a+b" << true << QByteArray("xaaab") << QByteArray("aaab");
+    QTest::newRow("optional first") << "x?<y" << true << QByteArray("1 <y") << QByteArray("<y");
+    QTest::newRow("class first") << "[0-9]+#" << true << QByteArray("ab 12# c")
+                                 << QByteArray("12#");
+}
+
+void TestSynMultiSynHTML::delimiterPatterns()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, caseSensitive);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, marker);
+    TSynHTMLSyn html;
+    TJexMultiHighlighter multi(QStringLiteral("Test"), QStringLiteral("Test1"), QString());
+    multi.SetDefaultHighlighter(&html);
+    const int markerAttribute = multi.AddScheme(QStringLiteral("S"), start, QStringLiteral("#end"),
+                                                caseSensitive, nullptr, clRed);
+    TJexTokenList tokens;
+    multi.TokenizeLine(line.constData(), int(line.size()), 0, tokens);
+    QByteArray found;
+    for (const TJexToken& t : tokens)
+        if (t.Attribute == multi.Scheme(markerAttribute).MarkerAttribute && found.isEmpty())
+            found = line.mid(t.Start, t.Length);
+    QCOMPARE(found, marker);
 }
 
 QTEST_APPLESS_MAIN(TestSynMultiSynHTML)
