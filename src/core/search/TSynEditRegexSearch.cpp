@@ -334,10 +334,11 @@ void TSynEditRegexSearch::DoFindAll(const char* line, qsizetype length, qsizetyp
 qsizetype TSynEditRegexSearch::DoFindBlockCandidate(const char* text, qsizetype length)
 {
     // Blocks grow from small to large, so that a near occurrence costs little and a far one
-    // few calls. A block ends behind a line break.
+    // few calls; the first block is sized after the distance of the last hit. A block ends
+    // behind a line break.
     constexpr qsizetype kFirstBlock = 512, kLargestBlock = qsizetype(1) << 20;
     const auto noCheck = QRegularExpression::DontCheckSubjectStringMatchOption;
-    qsizetype blockSize = kFirstBlock;
+    qsizetype blockSize = m_blockHint;
     for (qsizetype pos = 0; pos < length; blockSize = std::min(2 * blockSize, kLargestBlock)) {
         qsizetype end = length;
         if (length - pos > blockSize) {
@@ -345,18 +346,24 @@ qsizetype TSynEditRegexSearch::DoFindBlockCandidate(const char* text, qsizetype 
             if (lf)
                 end = static_cast<const char*>(lf) - text + 1;
         }
-        DecodeUtf8(text + pos, end - pos, m_block);
+        const bool ascii = DecodeUtf8(text + pos, end - pos, m_block);
         // A CR is a line break of its own as well.
         if (std::memchr(text + pos, '\r', end - pos))
             m_block.replace(u'\r', u'\n');
         const QRegularExpressionMatch match =
             m_blockRegex.match(m_block, 0, QRegularExpression::NormalMatch, noCheck);
         if (match.hasMatch()) {
-            DecodeUtf8(text + pos, end - pos, m_block, m_byteOfBlockUnit);
-            return pos + m_byteOfBlockUnit[match.capturedStart(0)];
+            qsizetype at = match.capturedStart(0);
+            if (!ascii) {
+                DecodeUtf8(text + pos, end - pos, m_block, m_byteOfBlockUnit);
+                at = m_byteOfBlockUnit[at];
+            }
+            m_blockHint = std::clamp(2 * at, kFirstBlock, kLargestBlock);
+            return pos + at;
         }
         pos = end;
     }
+    m_blockHint = kFirstBlock;
     return -1;
 }
 

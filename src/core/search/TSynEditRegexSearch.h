@@ -69,4 +69,5 @@ private:
     QRegularExpression m_blockRegex;
     QString m_block;
     std::vector<qsizetype> m_byteOfBlockUnit;
+    qsizetype m_blockHint = 512;
 };

@@ -228,10 +228,11 @@ void TSynEditSearchCustom::DecodeUtf8(const char* text, qsizetype length, QStrin
     byteOfUnit.resize(units + 1);
 }
 
-void TSynEditSearchCustom::DecodeUtf8(const char* text, qsizetype length, QString& out)
+bool TSynEditSearchCustom::DecodeUtf8(const char* text, qsizetype length, QString& out)
 {
     qsizetype units = 0;
     Decode(text, length, out, nullptr, units);
+    return units == length; // any other sequence takes fewer units than bytes
 }
 
 bool TSynEditSearchCustom::IsWordChar(char32_t c)

@@ -93,8 +93,9 @@ protected:
     // U+FFFD, so that the offsets always map back to the bytes.
     static void DecodeUtf8(const char* text, qsizetype length, QString& out,
                            std::vector<qsizetype>& byteOfUnit);
-    // The same decoding without the offsets.
-    static void DecodeUtf8(const char* text, qsizetype length, QString& out);
+    // The same decoding without the offsets; true when every unit came from one byte (ASCII
+    // or a malformed byte), so that every unit's offset is its index.
+    static bool DecodeUtf8(const char* text, qsizetype length, QString& out);
     // Whether a code point counts as part of a word: letters, digits (and other numbers),
     // combining marks, underscore.
     static bool IsWordChar(char32_t c);
