@@ -162,6 +162,12 @@ bool MatchesInBlocks(const QString& p)
             if (QStringLiteral("AzZGBK").contains(next))
                 return false;
             ++i;
+            // \p{..}, \x{..}, \g{..}: the brace is no quantifier's.
+            if (QStringLiteral("pPxgkNo").contains(next) && i + 1 < n && p[i + 1] == u'{') {
+                const qsizetype close = p.indexOf(u'}', i + 2);
+                if (close >= 0)
+                    i = close;
+            }
         } else if (c == u'(') {
             if (next == u'*' || (next == u'?' && (i + 2 >= n || p[i + 2] != u':')))
                 return false;

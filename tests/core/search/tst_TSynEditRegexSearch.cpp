@@ -270,6 +270,7 @@ void TestSynEditRegexSearch::blockFilterFindsWhatLinesFind_data()
     QTest::newRow("empty occurrences") << "x*" << 0 << true;
     QTest::newRow("non-capturing group") << "(?:e|E)[0-9]" << 0 << true;
     QTest::newRow("group reference") << "(\\w)\\1" << 0 << true;
+    QTest::newRow("property classes") << "\\p{Lu}\\p{Ll}+\\d" << kMatchCase << true;
     QTest::newRow("look-behind: no filter") << "(?<=c)\\s" << 0 << false;
     QTest::newRow("\\B: no filter") << "\\B[0-9]" << 0 << false;
     QTest::newRow("possessive: no filter") << "[0-9]++\\." << 0 << false;
