@@ -343,6 +343,15 @@ qsizetype TSynEditRegexSearch::DoFindBlockCandidate(const char* text, qsizetype 
     // few calls; the first block is sized after the distance of the last hit. A block ends
     // behind a line break.
     constexpr qsizetype kFirstBlock = 512, kLargestBlock = qsizetype(1) << 20;
+    // Where hits come line after line, filtering costs more than it saves: the next lines are
+    // then passed through unfiltered (answer 0: the first line may hold one) before trying
+    // again.
+    constexpr qsizetype kNearHit = 160;
+    constexpr int kUnfilteredCalls = 16;
+    if (m_unfilteredCalls > 0) {
+        --m_unfilteredCalls;
+        return 0;
+    }
     const auto noCheck = QRegularExpression::DontCheckSubjectStringMatchOption;
     qsizetype blockSize = m_blockHint;
     for (qsizetype pos = 0; pos < length; blockSize = std::min(2 * blockSize, kLargestBlock)) {
@@ -365,6 +374,8 @@ qsizetype TSynEditRegexSearch::DoFindBlockCandidate(const char* text, qsizetype 
                 at = m_byteOfBlockUnit[at];
             }
             m_blockHint = std::clamp(2 * at, kFirstBlock, kLargestBlock);
+            if (pos + at < kNearHit)
+                m_unfilteredCalls = kUnfilteredCalls;
             return pos + at;
         }
         pos = end;

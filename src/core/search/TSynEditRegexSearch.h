@@ -70,4 +70,5 @@ private:
     QString m_block;
     std::vector<qsizetype> m_byteOfBlockUnit;
     qsizetype m_blockHint = 512;
+    int m_unfilteredCalls = 0;
 };
