@@ -166,6 +166,20 @@ void FindForwardNothing(benchmark::State& state, const char* pattern)
     }
     state.counters["VmHWM_MB"] = PeakMegabytes();
 }
+// Replace-all of an occurrence on nearly every other line by itself: counted, nothing changes.
+// The cost of visiting many lines one by one.
+void ReplaceAllDense(benchmark::State& state)
+{
+    TSynEdit& editor = Editor(state.range(0) * 1024 * 1024);
+    TSynEditRegexSearch engine;
+    int count = 0;
+    for (auto _ : state)
+        count = editor
+                    .SearchReplace(QStringLiteral("[;{]$"), QStringLiteral("$0"),
+                                   {ssoReplaceAll, ssoEntireScope, ssoMatchCase}, engine)
+                    .Count;
+    state.counters["found"] = count;
+}
 } // namespace
 
 BENCHMARK_CAPTURE(ReplaceAll, plain, ekPlain)
@@ -189,6 +203,7 @@ BENCHMARK_CAPTURE(ReplaceAll, regex_classes_only, ekRegexClasses)
     ->Arg(200)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAllDense)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplaceAllFirstAfterLoad)
     ->Arg(50)
     ->Arg(200)
