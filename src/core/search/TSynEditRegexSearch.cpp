@@ -306,6 +306,8 @@ TSynSearchError TSynEditRegexSearch::DoPrepare()
     const QByteArray candidate = m_ignoreCase ? LongestFoldSafeAsciiRun(literal) : literal.toUtf8();
     SetCandidateLiteral(candidate, !m_ignoreCase);
     m_blockRegex = QRegularExpression();
+    m_blockHint = 512;
+    m_unfilteredCalls = 0;
     if (candidate.isEmpty() && MatchesInBlocks(m_pattern)) {
         m_blockRegex = QRegularExpression(pattern, options | QRegularExpression::MultilineOption);
         m_blockRegex.optimize();
