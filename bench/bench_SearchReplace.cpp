@@ -73,7 +73,8 @@ enum TEngineKind
     ekPlain,
     ekPlainIgnoreCase,
     ekRegexLiteral,
-    ekRegexNoLiteral
+    ekRegexNoLiteral,
+    ekRegexClasses
 };
 
 void ReplaceAll(benchmark::State& state, TEngineKind kind)
@@ -82,14 +83,17 @@ void ReplaceAll(benchmark::State& state, TEngineKind kind)
     TSynEdit& editor = Editor(size);
     TSynEditSearch plain;
     TSynEditRegexSearch regex;
-    TSynEditSearchCustom& engine = kind == ekRegexLiteral || kind == ekRegexNoLiteral
-                                       ? static_cast<TSynEditSearchCustom&>(regex)
-                                       : plain;
+    TSynEditSearchCustom& engine =
+        kind == ekRegexLiteral || kind == ekRegexNoLiteral || kind == ekRegexClasses
+            ? static_cast<TSynEditSearchCustom&>(regex)
+            : plain;
     const QString search = kind == ekRegexLiteral     ? QStringLiteral("target(\\w+)")
                            : kind == ekRegexNoLiteral ? QStringLiteral("\\btarget\\w*")
+                           : kind == ekRegexClasses   ? QStringLiteral("\\b[a-z]+[A-Z][a-z]+\\(")
                                                       : QStringLiteral("targetSymbol");
-    const QString replace =
-        kind == ekRegexLiteral ? QStringLiteral("renamed$1") : QStringLiteral("renamedSymbol");
+    const QString replace = kind == ekRegexLiteral   ? QStringLiteral("renamed$1")
+                            : kind == ekRegexClasses ? QStringLiteral("renamedSymbol(")
+                                                     : QStringLiteral("renamedSymbol");
     TSynSearchOptions options{ssoReplaceAll, ssoEntireScope};
     options.Set(ssoMatchCase, kind != ekPlainIgnoreCase);
     for (auto _ : state) {
@@ -148,6 +152,34 @@ void FindBackwardsNothing(benchmark::State& state, bool regex)
     }
     state.counters["VmHWM_MB"] = PeakMegabytes();
 }
+// A find-next that crosses the whole document for a pattern without any literal part.
+void FindForwardNothing(benchmark::State& state, const char* pattern)
+{
+    TSynEdit& editor = Editor(state.range(0) * 1024 * 1024);
+    TSynEditRegexSearch engine;
+    const QString search = QString::fromLatin1(pattern);
+    for (auto _ : state) {
+        editor.SendScintilla(S::SCI_GOTOPOS, 0UL);
+        const int count = editor.SearchReplace(search, QString(), {ssoMatchCase}, engine).Count;
+        if (count != 0)
+            state.SkipWithError("found what is not there");
+    }
+    state.counters["VmHWM_MB"] = PeakMegabytes();
+}
+// Replace-all of an occurrence on nearly every other line by itself: counted, nothing changes.
+// The cost of visiting many lines one by one.
+void ReplaceAllDense(benchmark::State& state)
+{
+    TSynEdit& editor = Editor(state.range(0) * 1024 * 1024);
+    TSynEditRegexSearch engine;
+    int count = 0;
+    for (auto _ : state)
+        count = editor
+                    .SearchReplace(QStringLiteral("[;{]$"), QStringLiteral("$0"),
+                                   {ssoReplaceAll, ssoEntireScope, ssoMatchCase}, engine)
+                    .Count;
+    state.counters["found"] = count;
+}
 } // namespace
 
 BENCHMARK_CAPTURE(ReplaceAll, plain, ekPlain)
@@ -167,6 +199,11 @@ BENCHMARK_CAPTURE(ReplaceAll, regex_no_literal, ekRegexNoLiteral)
     ->Arg(200)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplaceAll, regex_classes_only, ekRegexClasses)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAllDense)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplaceAllFirstAfterLoad)
     ->Arg(50)
     ->Arg(200)
@@ -177,6 +214,14 @@ BENCHMARK_CAPTURE(FindBackwardsNothing, plain, false)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FindBackwardsNothing, regex_no_literal, true)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindForwardNothing, regex_number, "[0-9]+\\.[0-9]+e[0-9]+")
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindForwardNothing, regex_word_digit, "\\b[A-Z][a-z]+[0-9]\\b")
     ->Arg(200)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

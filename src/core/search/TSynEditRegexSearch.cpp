@@ -2,6 +2,7 @@
 #include "core/search/TSynEditRegexSearch.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -142,6 +143,45 @@ QString LeadingLiteral(const QString& p)
     return literal;
 }
 
+// Whether every occurrence in a line alone is also found in a block of lines holding it (see
+// the class comment). Decided on the text alone: anything doubtful says no.
+bool MatchesInBlocks(const QString& p)
+{
+    const qsizetype n = p.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = p[i];
+        const QChar next = i + 1 < n ? p[i + 1] : QChar();
+        if (c == u'\\') {
+            if (next == u'Q') { // literal up to \E
+                const qsizetype e = p.indexOf(QLatin1String("\\E"), i + 2);
+                if (e < 0)
+                    return true;
+                i = e + 1;
+                continue;
+            }
+            if (QStringLiteral("AzZGBK").contains(next))
+                return false;
+            ++i;
+            // \p{..}, \x{..}, \g{..}: the brace is no quantifier's.
+            if (QStringLiteral("pPxgkNo").contains(next) && i + 1 < n && p[i + 1] == u'{') {
+                const qsizetype close = p.indexOf(u'}', i + 2);
+                if (close >= 0)
+                    i = close;
+            }
+        } else if (c == u'(') {
+            if (next == u'*' || (next == u'?' && (i + 2 >= n || p[i + 2] != u':')))
+                return false;
+        } else if ((c == u'*' || c == u'+' || c == u'?' || c == u'}') && next == u'+') {
+            return false;
+        } else if (c == u')' && (next == u'*' || next == u'+' || next == u'{')) {
+            // Each round of a repeated group costs matcher stack; over a long block of lines
+            // that may run out, which would read as "no match".
+            return false;
+        }
+    }
+    return true;
+}
+
 // The group number after "$" at `i` (pointing behind the dollar sign): -1 when none; `i`
 // moves past it.
 int GroupReference(const QString& r, qsizetype& i)
@@ -261,13 +301,18 @@ TSynSearchError TSynEditRegexSearch::DoPrepare()
                                qMax<qsizetype>(0, offset - added)};
     }
     m_regex.optimize();
-    if (m_extended)
-        return {}; // blanks and comments in the pattern are no literals
-    const QString literal = LeadingLiteral(m_pattern);
-    if (m_ignoreCase)
-        SetCandidateLiteral(LongestFoldSafeAsciiRun(literal), false);
-    else
-        SetCandidateLiteral(literal.toUtf8(), true);
+    // Blanks and comments of an extended pattern are no literals.
+    const QString literal = m_extended ? QString() : LeadingLiteral(m_pattern);
+    const QByteArray candidate = m_ignoreCase ? LongestFoldSafeAsciiRun(literal) : literal.toUtf8();
+    SetCandidateLiteral(candidate, !m_ignoreCase);
+    m_blockRegex = QRegularExpression();
+    m_blockHint = 512;
+    m_unfilteredCalls = 0;
+    if (candidate.isEmpty() && MatchesInBlocks(m_pattern)) {
+        m_blockRegex = QRegularExpression(pattern, options | QRegularExpression::MultilineOption);
+        m_blockRegex.optimize();
+        SetBlockFilter(m_blockRegex.isValid());
+    }
     return {};
 }
 
@@ -292,6 +337,53 @@ void TSynEditRegexSearch::DoFindAll(const char* line, qsizetype length, qsizetyp
         results.push_back({start, end - start});
         m_matches.push_back(std::move(match));
     }
+}
+
+qsizetype TSynEditRegexSearch::DoFindBlockCandidate(const char* text, qsizetype length)
+{
+    // Blocks grow from small to large, so that a near occurrence costs little and a far one
+    // few calls; the first block is sized after the distance of the last hit. A block ends
+    // behind a line break.
+    constexpr qsizetype kFirstBlock = 512, kLargestBlock = qsizetype(1) << 20;
+    // Where hits come line after line, filtering costs more than it saves: the next lines are
+    // then passed through unfiltered (answer 0: the first line may hold one) before trying
+    // again.
+    constexpr qsizetype kNearHit = 160;
+    constexpr int kUnfilteredCalls = 16;
+    if (m_unfilteredCalls > 0) {
+        --m_unfilteredCalls;
+        return 0;
+    }
+    const auto noCheck = QRegularExpression::DontCheckSubjectStringMatchOption;
+    qsizetype blockSize = m_blockHint;
+    for (qsizetype pos = 0; pos < length; blockSize = std::min(2 * blockSize, kLargestBlock)) {
+        qsizetype end = length;
+        if (length - pos > blockSize) {
+            const void* lf = std::memchr(text + pos + blockSize, '\n', length - pos - blockSize);
+            if (lf)
+                end = static_cast<const char*>(lf) - text + 1;
+        }
+        const bool ascii = DecodeUtf8(text + pos, end - pos, m_block);
+        // A CR is a line break of its own as well.
+        if (std::memchr(text + pos, '\r', end - pos))
+            m_block.replace(u'\r', u'\n');
+        const QRegularExpressionMatch match =
+            m_blockRegex.match(m_block, 0, QRegularExpression::NormalMatch, noCheck);
+        if (match.hasMatch()) {
+            qsizetype at = match.capturedStart(0);
+            if (!ascii) {
+                DecodeUtf8(text + pos, end - pos, m_block, m_byteOfBlockUnit);
+                at = m_byteOfBlockUnit[at];
+            }
+            m_blockHint = std::clamp(2 * at, kFirstBlock, kLargestBlock);
+            if (pos + at < kNearHit)
+                m_unfilteredCalls = kUnfilteredCalls;
+            return pos + at;
+        }
+        pos = end;
+    }
+    m_blockHint = kFirstBlock;
+    return -1;
 }
 
 QByteArray TSynEditRegexSearch::Replacement(int index, const QString& replace)

@@ -19,6 +19,12 @@
 // \w, \d, \b and the POSIX classes always follow Unicode properties, so that letters of any
 // script count as word characters. ssoWholeWord has no effect on this engine.
 //
+// A pattern without a leading literal is still filtered over blocks of lines when it allows:
+// the block is decoded at once and matched with ^ and $ at every line break, which finds every
+// line's occurrence (or one further left), as long as the pattern has no assertion that a
+// neighbouring line could make fail: no look-around, \A \z \Z \G \B \K, atomic group,
+// possessive quantifier, (*verb) or inline (?...) other than (?:, and no repeated group.
+//
 // Replacement: $0 and $& insert the whole occurrence; $1 .. $14 a group (two digits are read
 // when they make a number up to 14, so $15 is group 1 followed by "5"); ${n} group n of any
 // number. A group that did not take part inserts nothing. A backslash takes the next character
@@ -45,6 +51,7 @@ protected:
     TSynSearchError DoPrepare() override;
     void DoFindAll(const char* line, qsizetype length, qsizetype from,
                    std::vector<TSynSearchMatch>& results) override;
+    qsizetype DoFindBlockCandidate(const char* text, qsizetype length) override;
 
 private:
     bool m_ignoreCase = true;
@@ -58,4 +65,10 @@ private:
     std::vector<QRegularExpressionMatch> m_matches;
     QString m_text;
     std::vector<qsizetype> m_byteOfUnit;
+    // The block filter: the pattern with ^ and $ at line breaks.
+    QRegularExpression m_blockRegex;
+    QString m_block;
+    std::vector<qsizetype> m_byteOfBlockUnit;
+    qsizetype m_blockHint = 512;
+    int m_unfilteredCalls = 0;
 };

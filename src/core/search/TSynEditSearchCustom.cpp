@@ -85,9 +85,12 @@ const TSynSearchError& TSynEditSearchCustom::Prepare()
     if (!m_dirty)
         return m_error;
     m_candidate.clear();
+    m_blockFilter = false;
     m_error = m_pattern.isEmpty() ? TSynSearchError{} : DoPrepare();
-    if (m_error.Failed())
+    if (m_error.Failed()) {
         m_candidate.clear();
+        m_blockFilter = false;
+    }
     m_dirty = false;
     return m_error;
 }
@@ -107,7 +110,7 @@ qsizetype TSynEditSearchCustom::FindCandidate(const char* text, qsizetype length
     if (Prepare().Failed() || m_pattern.isEmpty())
         return -1;
     if (m_candidate.isEmpty())
-        return 0;
+        return m_blockFilter ? DoFindBlockCandidate(text, length) : 0;
     if (m_candidateCaseSensitive) {
         const void* hit = length >= m_candidate.size()
                               ? memmem(text, length, m_candidate.constData(), m_candidate.size())
@@ -120,7 +123,7 @@ qsizetype TSynEditSearchCustom::FindCandidate(const char* text, qsizetype length
 bool TSynEditSearchCustom::HasCandidateFilter()
 {
     Prepare();
-    return !m_candidate.isEmpty();
+    return !m_candidate.isEmpty() || m_blockFilter;
 }
 
 void TSynEditSearchCustom::SetCandidateLiteral(const QByteArray& literal, bool caseSensitive)
@@ -146,18 +149,27 @@ QByteArray TSynEditSearchCustom::LongestFoldSafeAsciiRun(const QString& text)
     return text.mid(bestStart, bestLength).toLatin1();
 }
 
-void TSynEditSearchCustom::DecodeUtf8(const char* text, qsizetype length, QString& out,
-                                      std::vector<qsizetype>& byteOfUnit)
+namespace {
+// Decodes as TSynEditSearchCustom::DecodeUtf8 describes; `byteOfUnit` may be null.
+void Decode(const char* text, qsizetype length, QString& out, qsizetype* byteOfUnit,
+            qsizetype& units)
 {
     // UTF-16 never needs more units than UTF-8 has bytes.
     out.resize(length);
-    byteOfUnit.resize(length + 1);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     qsizetype u = 0;
     for (qsizetype i = 0; i < length;) {
         const unsigned char b = s[i];
         if (b < 0x80) {
+            if (!byteOfUnit) {
+                // ASCII runs: the common case of source text.
+                qsizetype k = i;
+                while (k < length && s[k] < 0x80)
+                    d[u++] = s[k++];
+                i = k;
+                continue;
+            }
             d[u] = b;
             byteOfUnit[u++] = i++;
             continue;
@@ -181,24 +193,46 @@ void TSynEditSearchCustom::DecodeUtf8(const char* text, qsizetype length, QStrin
         if (ok && (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
             ok = false;
         if (!ok) {
-            d[u] = 0xFFFD;
-            byteOfUnit[u++] = i++;
+            if (byteOfUnit)
+                byteOfUnit[u] = i;
+            d[u++] = 0xFFFD;
+            ++i;
             continue;
         }
+        if (byteOfUnit) {
+            byteOfUnit[u] = i;
+            if (cp >= 0x10000)
+                byteOfUnit[u + 1] = i;
+        }
         if (cp >= 0x10000) {
-            d[u] = QChar::highSurrogate(cp);
-            byteOfUnit[u++] = i;
-            d[u] = QChar::lowSurrogate(cp);
-            byteOfUnit[u++] = i;
+            d[u++] = QChar::highSurrogate(cp);
+            d[u++] = QChar::lowSurrogate(cp);
         } else {
-            d[u] = static_cast<char16_t>(cp);
-            byteOfUnit[u++] = i;
+            d[u++] = static_cast<char16_t>(cp);
         }
         i += need + 1;
     }
-    byteOfUnit[u] = length;
+    if (byteOfUnit)
+        byteOfUnit[u] = length;
     out.resize(u);
-    byteOfUnit.resize(u + 1);
+    units = u;
+}
+} // namespace
+
+void TSynEditSearchCustom::DecodeUtf8(const char* text, qsizetype length, QString& out,
+                                      std::vector<qsizetype>& byteOfUnit)
+{
+    byteOfUnit.resize(length + 1);
+    qsizetype units = 0;
+    Decode(text, length, out, byteOfUnit.data(), units);
+    byteOfUnit.resize(units + 1);
+}
+
+bool TSynEditSearchCustom::DecodeUtf8(const char* text, qsizetype length, QString& out)
+{
+    qsizetype units = 0;
+    Decode(text, length, out, nullptr, units);
+    return units == length; // any other sequence takes fewer units than bytes
 }
 
 bool TSynEditSearchCustom::IsWordChar(char32_t c)

@@ -54,10 +54,12 @@ public:
     // replacement text (the regular-expression engine expands group references in it).
     virtual QByteArray Replacement(int index, const QString& replace) = 0;
 
-    // A fast pre-filter over a block of several lines: the byte offset of the first place in
-    // `text` where a literal occurs that every occurrence of the pattern contains, or -1 when
-    // there is none (then no line of the block holds an occurrence). An engine that knows no
-    // such literal answers 0: any line may hold one.
+    // A fast pre-filter over a block of whole lines (LF or CR separated; the first one may be
+    // the tail of a line): a byte offset in `text` such that no line before the one holding it
+    // has an occurrence, or -1 when no line of the block holds one. The offset is where a
+    // literal occurs that every occurrence of the pattern contains, or, for an engine that can
+    // match a whole block at once (DoFindBlockCandidate), the start of its first match in the
+    // block. An engine with neither filter answers 0: any line may hold one.
     qsizetype FindCandidate(const char* text, qsizetype length);
     bool HasCandidateFilter();
 
@@ -72,11 +74,17 @@ protected:
     // Appends the occurrences in line[from..] to `results`; the pattern is not empty.
     virtual void DoFindAll(const char* line, qsizetype length, qsizetype from,
                            std::vector<TSynSearchMatch>& results) = 0;
+    // The block filter of FindCandidate when there is no candidate literal: only called after
+    // DoPrepare switched it on with SetBlockFilter. Whatever occurs in a line alone must also
+    // be found in a block holding that line, at the latest where it starts there.
+    virtual qsizetype DoFindBlockCandidate(const char* /*text*/, qsizetype /*length*/) { return 0; }
 
     // The literal that FindCandidate looks for; empty switches the filter off. Compared
     // byte-wise, or ignoring the case of ASCII letters when !caseSensitive (the literal must
     // then be ASCII and hold no letter that a non-ASCII character folds onto: k and s).
     void SetCandidateLiteral(const QByteArray& literal, bool caseSensitive);
+    // Switches the block filter on (reset by every Prepare).
+    void SetBlockFilter(bool on) { m_blockFilter = on; }
     // The longest run of `text` that can serve as a case-insensitive candidate literal.
     static QByteArray LongestFoldSafeAsciiRun(const QString& text);
 
@@ -85,6 +93,9 @@ protected:
     // U+FFFD, so that the offsets always map back to the bytes.
     static void DecodeUtf8(const char* text, qsizetype length, QString& out,
                            std::vector<qsizetype>& byteOfUnit);
+    // The same decoding without the offsets; true when every unit came from one byte (ASCII
+    // or a malformed byte), so that every unit's offset is its index.
+    static bool DecodeUtf8(const char* text, qsizetype length, QString& out);
     // Whether a code point counts as part of a word: letters, digits (and other numbers),
     // combining marks, underscore.
     static bool IsWordChar(char32_t c);
@@ -99,6 +110,7 @@ private:
     std::vector<TSynSearchMatch> m_results;
     QByteArray m_candidate;
     bool m_candidateCaseSensitive = true;
+    bool m_blockFilter = false;
     TSynSearchError m_error;
     bool m_dirty = true;
 };

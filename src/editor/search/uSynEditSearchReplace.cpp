@@ -187,25 +187,27 @@ void TSearchRun::ForwardRange(long start, long end, long& shift)
         ForwardEveryLine(start, end, shift);
 }
 
-// Only the lines that hold a candidate are searched. Their bounds come from the bytes around
-// the candidate, which is cheaper than asking Scintilla for the line of a position; a line
-// holding a CR (which Scintilla also takes for a line break) is left to Scintilla.
+// Only the lines that hold a candidate are searched. The filter is given whole lines, also
+// where the scope starts or ends inside one, so that the text around the scope's edges still
+// counts for it. The lines' bounds come from the bytes around the candidate, which is cheaper
+// than asking Scintilla for the line of a position; a line holding a CR (which Scintilla also
+// takes for a line break) is left to Scintilla.
 void TSearchRun::ForwardCandidates(long start, long end, long& shift)
 {
-    const long firstLineStart = LineStart(LineOf(start));
-    long pos = start; // `start`, or the start of a line
-    while (!m_stop && pos < end) {
-        const char* block = Range(pos, end - pos);
-        const long candidate = m_engine.FindCandidate(block, end - pos);
+    long pos = LineStart(LineOf(start)); // always the start of a line
+    long scanEnd = std::max(end, LineEnd(LineOf(end)));
+    while (!m_stop && pos <= end) {
+        const char* block = Range(pos, scanEnd - pos);
+        const long candidate = m_engine.FindCandidate(block, scanEnd - pos);
         if (candidate < 0)
             break;
         const auto* before = static_cast<const char*>(memrchr(block, '\n', candidate));
-        const auto* after =
-            static_cast<const char*>(std::memchr(block + candidate, '\n', end - pos - candidate));
-        long lineStart = before ? pos + (before - block) + 1 : pos == start ? firstLineStart : pos;
+        const auto* after = static_cast<const char*>(
+            std::memchr(block + candidate, '\n', scanEnd - pos - candidate));
+        long lineStart = before ? pos + (before - block) + 1 : pos;
         long lineEnd = after ? pos + (after - block) : -1;
         const char* text = lineEnd >= 0 ? Range(lineStart, lineEnd - lineStart) : nullptr;
-        // Past the scope's end, or a CR in the line: Scintilla knows the line.
+        // Past the scanned text's end, or a CR in the line: Scintilla knows the line.
         const bool byScintilla = !text || std::memchr(text, '\r', lineEnd - lineStart);
         bool lastLine = false;
         if (byScintilla) {
@@ -215,8 +217,12 @@ void TSearchRun::ForwardCandidates(long start, long end, long& shift)
             lastLine = line + 1 >= LineCount();
             text = Range(lineStart, lineEnd - lineStart);
         }
-        const long lineDelta = SearchLine(text, lineStart, lineEnd, std::max(pos, lineStart), end);
+        if (lineStart >= end && lineStart > start)
+            break; // a scope that ends at the start of a line does not take that line
+        const long lineDelta =
+            SearchLine(text, lineStart, lineEnd, std::max(start, lineStart), end);
         end += lineDelta;
+        scanEnd += lineDelta;
         shift += lineDelta;
         if (m_stop || lastLine)
             break;
@@ -280,10 +286,11 @@ void TSearchRun::BackwardRange(long start, long end)
     while (!m_stop && line >= firstLine) {
         long lowLine = line;
         if (m_filter) {
-            const long blockEnd = std::min(LineEnd(line), end);
+            // Whole lines, as forwards.
+            const long blockEnd = LineEnd(line);
             const long blockLine =
                 std::max(firstLine, LineOf(std::max(start, blockEnd - kBackwardBlock)));
-            const long blockStart = std::max(start, LineStart(blockLine));
+            const long blockStart = LineStart(blockLine);
             const long candidate = m_engine.FindCandidate(Range(blockStart, blockEnd - blockStart),
                                                           blockEnd - blockStart);
             if (candidate < 0) {

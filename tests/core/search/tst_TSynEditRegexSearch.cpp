@@ -31,6 +31,8 @@ private slots:
     void modifiers();
     void candidateNeverHidesAnOccurrence_data();
     void candidateNeverHidesAnOccurrence();
+    void blockFilterFindsWhatLinesFind_data();
+    void blockFilterFindsWhatLinesFind();
 };
 
 void TestSynEditRegexSearch::findAll_data()
@@ -210,10 +212,10 @@ void TestSynEditRegexSearch::candidateNeverHidesAnOccurrence_data()
     QTest::newRow("optional last letter") << "ins?" << 0 << true;
     QTest::newRow("anchored") << "^i = " << 0 << true;
     QTest::newRow("k and s are left out") << "kiss" << 0 << true;
-    QTest::newRow("alternation: no filter") << "int|x" << 0 << false;
-    QTest::newRow("class first: no filter") << "[ik]nt" << 0 << false;
-    QTest::newRow("optional first: no filter") << "a?b" << 0 << false;
-    QTest::newRow("group first: no filter") << "(?i)int" << kMatchCase << false;
+    QTest::newRow("alternation: block filter") << "int|x" << 0 << true;
+    QTest::newRow("class first: block filter") << "[ik]nt" << 0 << true;
+    QTest::newRow("optional first: block filter") << "a?b" << 0 << true;
+    QTest::newRow("inline option: no filter") << "(?i)int" << kMatchCase << false;
     QTest::newRow("umlaut, match case") << QString::fromUtf8("\xC3\x9F"
                                                              "e")
                                         << kMatchCase << true;
@@ -248,6 +250,81 @@ void TestSynEditRegexSearch::candidateNeverHidesAnOccurrence()
         QVERIFY2(engine.FindCandidate(line.constData(), line.size()) >= 0, line.constData());
     }
     QVERIFY(withOccurrences > 0);
+}
+
+void TestSynEditRegexSearch::blockFilterFindsWhatLinesFind_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("number with exponent") << "[0-9]+\\.[0-9]+e[0-9]+" << kMatchCase << true;
+    QTest::newRow("capitalised word with digit") << "\\b[A-Z][a-z]+[0-9]\\b" << kMatchCase << true;
+    QTest::newRow("same, ignoring case") << "\\b[A-Z][a-z]+[0-9]\\b" << 0 << true;
+    QTest::newRow("empty line") << "^$" << 0 << true;
+    QTest::newRow("line start") << "^\\s*\\w" << 0 << true;
+    QTest::newRow("line end") << "\\w+$" << 0 << true;
+    QTest::newRow("dot must not cross a break") << "c.d" << 0 << true;
+    QTest::newRow("blank must not cross a break") << "[a-z]\\s+[0-9]" << 0 << true;
+    QTest::newRow("negated class at the end") << "[^x]{3}$" << 0 << true;
+    QTest::newRow("multi-byte word end") << "\\w{2}\\b" << 0 << true;
+    QTest::newRow("empty occurrences") << "x*" << 0 << true;
+    QTest::newRow("non-capturing group") << "(?:e|E)[0-9]" << 0 << true;
+    QTest::newRow("group reference") << "(\\w)\\1" << 0 << true;
+    QTest::newRow("property classes") << "\\p{Lu}\\p{Ll}+\\d" << kMatchCase << true;
+    QTest::newRow("look-behind: no filter") << "(?<=c)\\s" << 0 << false;
+    QTest::newRow("\\B: no filter") << "\\B[0-9]" << 0 << false;
+    QTest::newRow("possessive: no filter") << "[0-9]++\\." << 0 << false;
+    QTest::newRow("\\A: no filter") << "\\A\\w" << 0 << false;
+    QTest::newRow("repeated group: no filter") << "(?:\\w|\\s)+x" << 0 << false;
+}
+
+// Scanning a text of LF-separated lines the way the edit control does with a filter (search
+// only the line of each candidate, then go on behind it) visits what searching every line does.
+void TestSynEditRegexSearch::blockFilterFindsWhatLinesFind()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, options);
+    QFETCH(bool, filtered);
+    const QByteArray text = "Abc1 x 3.5e10 and 2.0e3\n"
+                            "\n"
+                            "  Wort9\n"
+                            "abc\n"
+                            "d 12.5e7\n"
+                            "gr\xC3\xBC\xC3\x9F"
+                            "e \xC3\x84rger5 \xC3\xA4\xC3\xA4\n"
+                            "cxd c 1\n"
+                            "\n"
+                            "Ende7";
+    TSynEditRegexSearch engine;
+    engine.SetOptions(TSynSearchOptions::FromBits(options));
+    engine.SetPattern(pattern);
+    QCOMPARE(engine.HasCandidateFilter(), filtered);
+    const auto record = [&](QStringList& out, int line) {
+        for (const TSynSearchMatch& m : engine.Results())
+            out << QStringLiteral("%1:%2+%3").arg(line).arg(m.Start).arg(m.Length);
+    };
+    QStringList everyLine;
+    const QList<QByteArray> lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        engine.FindAll(lines[i]);
+        record(everyLine, i);
+    }
+    QStringList filteredScan;
+    for (qsizetype pos = 0; pos <= text.size();) {
+        const qsizetype candidate = engine.FindCandidate(text.constData() + pos, text.size() - pos);
+        if (candidate < 0)
+            break;
+        const qsizetype at = pos + candidate;
+        const qsizetype start = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        engine.FindAll(text.mid(start, end - start));
+        record(filteredScan, int(text.left(start).count('\n')));
+        pos = end + 1;
+    }
+    QVERIFY(!everyLine.isEmpty());
+    QCOMPARE(filteredScan, everyLine);
 }
 
 QTEST_APPLESS_MAIN(TestSynEditRegexSearch)

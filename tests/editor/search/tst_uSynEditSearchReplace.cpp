@@ -151,14 +151,26 @@ void TestSynEditSearchReplace::searchReplace_data()
         << "|ab\nab" << int(mNormal) << false << "a"
         << "x\ny" << Opts({ssoReplaceAll}) << "" << 2 << "x\nyb\nx\ny|b";
     QTest::newRow("replacement with line breaks, every line searched")
+        << "|ab\nab" << int(mNormal) << true << "b(?!\\w)|z"
+        << "x\ny" << Opts({ssoReplaceAll}) << "" << 2 << "ax\ny\nax\ny|";
+    QTest::newRow("replacement with line breaks, block filter")
         << "|ab\nab" << int(mNormal) << true << "b|z"
         << "x\ny" << Opts({ssoReplaceAll}) << "" << 2 << "ax\ny\nax\ny|";
     QTest::newRow("CR and CR LF break lines too")
         << "|a foo\r\nfoo b\rfoo" << int(mNormal) << false << "foo"
         << "X" << Opts({ssoReplaceAll}) << "" << 3 << "a X\r\nX b\rX|";
     QTest::newRow("CR and CR LF break lines too, every line searched")
+        << "|a foo\r\nfoo b\rfoo" << int(mNormal) << true << "fo+(?!o)|z"
+        << "X" << Opts({ssoReplaceAll}) << "" << 3 << "a X\r\nX b\rX|";
+    QTest::newRow("CR and CR LF break lines too, block filter")
         << "|a foo\r\nfoo b\rfoo" << int(mNormal) << true << "fo+|z"
         << "X" << Opts({ssoReplaceAll}) << "" << 3 << "a X\r\nX b\rX|";
+    QTest::newRow("block filter: $ before CR LF and CR, no match across a break")
+        << "|ab\r\nc\rd\ne" << int(mNormal) << true << "\\w$|b\\s+c"
+        << "#" << Opts({ssoReplaceAll}) << "" << 4 << "a#\r\n#\r#\n#|";
+    QTest::newRow("block filter: \\b at a scope that starts inside a word")
+        << "ab|.c\nx.y" << int(mNormal) << true << "\\b\\."
+        << "#" << Opts({ssoReplaceAll}) << "" << 2 << "ab#c\nx#|y";
     QTest::newRow("replacement that holds the search text")
         << "|a a" << int(mNormal) << false << "a"
         << "aa" << Opts({ssoReplaceAll}) << "" << 2 << "aa aa|";
