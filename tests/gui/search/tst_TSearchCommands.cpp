@@ -55,6 +55,7 @@ private slots:
     void menu_itemsAndEnabling();
     void goToLine_data();
     void goToLine();
+    void keys_reachTheCommands();
     void bookmarkItems_setToggleAndGo();
     void bookmarkList_rowsAndDeleteButton();
     void bookmarkList_okJumpsThenDeletes_data();
@@ -211,6 +212,26 @@ void tst_TSearchCommands::goToLine()
         QCOMPARE(gotos, (QList<TBufferCoord>{TBufferCoord{1, recorded}}));
     else
         QCOMPARE(gotos.size(), moved ? 1 : 0);
+}
+
+void tst_TSearchCommands::keys_reachTheCommands()
+{
+    TSynEdit* editor = StartWithDocument();
+    QVERIFY(editor);
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    editor->setFocus();
+    editor->SetCaretXY({2, 4});
+    QTest::keyClick(editor, Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Bookmarks(*editor), QStringList{"0@2:4"});
+    editor->SetCaretXY({1, 1});
+    QTest::keyClick(editor, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(editor->CaretXY(), (TBufferCoord{2, 4}));
+
+    m_prompts.InputAnswers.enqueue(QStringLiteral("2"));
+    QTest::keyClick(editor, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(m_prompts.Asked().size(), 1);
+    QCOMPARE(editor->CaretXY(), (TBufferCoord{1, 2}));
 }
 
 void tst_TSearchCommands::bookmarkItems_setToggleAndGo()
