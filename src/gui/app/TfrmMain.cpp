@@ -24,6 +24,7 @@
 #include "gui/errors/TExceptionDialog.h"
 #include "gui/languages/TLanguageCommands.h"
 #include "gui/layout/TWindowBar.h"
+#include "gui/search/TSearchCommands.h"
 #include "gui/settings/TFormPlacement.h"
 #include "gui/settings/THistoryMenu.h"
 #include "gui/util/IUserPrompts.h"
@@ -61,7 +62,8 @@ public:
 };
 
 // The top menus in menu-bar order.
-const char* const kTopMenus[] = {"&Datei", "B&earbeiten", "&Ansicht", "&Fenster", "&Hilfe"};
+const char* const kTopMenus[] = {"&Datei",   "B&earbeiten", "&Suchen",
+                                 "&Ansicht", "&Fenster",    "&Hilfe"};
 const QString kHistoryMenu = QStringLiteral("&Datei/&History");
 const QString kWindowMenu = QStringLiteral("&Fenster");
 const QString kHighlighterMenu = QStringLiteral("&Ansicht/Syntax-Highlighter");
@@ -111,8 +113,10 @@ void TfrmMain::FormCreate()
     m_editCommands = std::make_unique<TEditCommands>(*this);
     m_windowCommands = std::make_unique<TWindowCommands>(*this);
     m_helpCommands = std::make_unique<THelpCommands>(*this);
+    m_searchCommands = std::make_unique<TSearchCommands>(*this);
     AddCommands(m_fileCommands->Commands());
     AddCommands(m_editCommands->Commands());
+    AddCommands(m_searchCommands->Commands());
     m_languageCommands = std::make_unique<TLanguageCommands>(*this, m_catalogue);
     AddCommands(m_languageCommands->Commands());
     m_languageCommands->CreateMenuItems(m_menus.value(kHighlighterMenu));

@@ -33,6 +33,7 @@ class TLanguageCommands;
 class TFrmEditor;
 class THelpCommands;
 class THistoryMenu;
+class TSearchCommands;
 class TSynEdit;
 class TWindowCommands;
 
@@ -202,6 +203,7 @@ private:
     std::unique_ptr<TWindowCommands> m_windowCommands;
     std::unique_ptr<THelpCommands> m_helpCommands;
     std::unique_ptr<TLanguageCommands> m_languageCommands;
+    std::unique_ptr<TSearchCommands> m_searchCommands;
     std::vector<std::unique_ptr<TJexHighlighter>> m_highlighters;
     TJexCatalogue m_catalogue;
 

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/search/TSearchCommands.h"
+
+#include "core/keys/TSynEditKeyStrokes.h"
+#include "core/keys/uActionNames.h"
+#include "core/keys/uEditorCommands.h"
+#include "core/keys/uShortCuts.h"
+#include "core/search/TBookmarkList.h"
+#include "editor/document/TSynEdit.h"
+#include "gui/app/ICommandHost.h"
+#include "gui/search/TfrmShowBookmarkList.h"
+#include "gui/util/IUserPrompts.h"
+
+namespace {
+const char* const kSetBookmarkNames[] = {
+    "miSetBookmark0", "miSetBookmark1", "miSetBookmark2", "miSetBookmark3", "miSetBookmark4",
+    "miSetBookmark5", "miSetBookmark6", "miSetBookmark7", "miSetBookmark8", "miSetBookmark9"};
+const char* const kGotoBookmarkNames[] = {
+    "miGotoBookmark0", "miGotoBookmark1", "miGotoBookmark2", "miGotoBookmark3", "miGotoBookmark4",
+    "miGotoBookmark5", "miGotoBookmark6", "miGotoBookmark7", "miGotoBookmark8", "miGotoBookmark9"};
+
+// The first key of the command's first keystroke in the default key map, or none.
+QKeySequence DefaultKey(const TSynEditKeyStrokes& keys, int command)
+{
+    const int index = keys.FindCommand(command);
+    if (index < 0 || keys.Items(index).ShortCut == 0)
+        return {};
+    return QKeySequence(ShortCutToKeyCombination(keys.Items(index).ShortCut));
+}
+} // namespace
+
+QList<TJexCommand> TSearchCommands::Commands()
+{
+    const QString menu = MenuName();
+    QList<TJexCommand> rows;
+
+    TJexCommand goToLine;
+    goToLine.Name = ActionName::actGotoLine;
+    goToLine.Caption = QStringLiteral("Springe zu &Zeilennummer");
+    goToLine.Hint = QStringLiteral("Zu Zeilennummer springen");
+    goToLine.Shortcut = Qt::CTRL | Qt::Key_G;
+    goToLine.Menu = menu;
+    goToLine.Group = 1;
+    goToLine.Enabling = TCommandEnabling::Document;
+    // The edit control reports the ecGotoXY it runs.
+    goToLine.Recording = TCommandRecording::None;
+    goToLine.Execute = [this] { actGoToLineExecute(); };
+    rows << goToLine;
+
+    TSynEditKeyStrokes defaults;
+    defaults.ResetDefaults();
+    const auto bookmarkItem = [&](const char* name, int n, int command, const QString& subMenu) {
+        TJexCommand item;
+        item.Name = name;
+        item.Caption = QStringLiteral("Bookmark %1").arg(n);
+        item.Shortcut = DefaultKey(defaults, command);
+        item.Menu = menu + QLatin1Char('/') + subMenu;
+        item.Group = 2;
+        item.Enabling = TCommandEnabling::Document;
+        item.Recording = TCommandRecording::None;
+        item.Tag = command;
+        item.Execute = [this, command] { BookmarkItemClick(command); };
+        return item;
+    };
+    for (int n = 0; n <= 9; ++n)
+        rows << bookmarkItem(kSetBookmarkNames[n], n, ecSetMarker0 + n,
+                             QStringLiteral("&Bookmarks setzen"));
+    for (int n = 0; n <= 9; ++n)
+        rows << bookmarkItem(kGotoBookmarkNames[n], n, ecGotoMarker0 + n,
+                             QStringLiteral("Bookmarks &aufrufen"));
+
+    TJexCommand list;
+    list.Name = ActionName::actShowBookmarkList;
+    list.Caption = QStringLiteral("Liste aller Bookmarks anzeigen");
+    list.Menu = menu;
+    list.Group = 2;
+    list.Enabling = TCommandEnabling::Document;
+    list.Execute = [this] { actShowBookmarkListExecute(); };
+    rows << list;
+    return rows;
+}
+
+void TSearchCommands::actGoToLineExecute()
+{
+    TSynEdit* editor = m_host.GetSynEditor();
+    if (!editor)
+        return;
+    QString value = QStringLiteral("1");
+    if (!UserPrompts().InputQuery(QStringLiteral("Zu Zeilennummer springen"),
+                                  QStringLiteral("Bitte gewünschte Zeilennummer angeben"), value))
+        return;
+    bool ok = false;
+    const int line = value.trimmed().toInt(&ok);
+    if (!ok) {
+        JexMessageDlg(QStringLiteral("Fehler bei der Eingabe der Zeilennummer!"), mtWarning, mbOK);
+        return;
+    }
+    // The control keeps the line inside the document and tells its observers (the macro
+    // recorder) the position as asked.
+    editor->ExecuteCommand(ecGotoXY, QChar(), QVariant::fromValue(TBufferCoord{1, line}));
+}
+
+void TSearchCommands::BookmarkItemClick(int command)
+{
+    if (TSynEdit* editor = m_host.GetSynEditor())
+        editor->ExecuteCommand(command);
+}
+
+void TSearchCommands::actShowBookmarkListExecute()
+{
+    TSynEdit* editor = m_host.GetSynEditor();
+    if (!editor)
+        return;
+    TBookmarkList list;
+    for (int n = 0; n < TBookmarkList::Count; ++n) {
+        TBufferCoord pos;
+        if (!editor->GetBookMark(n, pos))
+            continue;
+        const QString text = pos.Line >= 1 && pos.Line <= editor->LineCount()
+                                 ? editor->LineText(pos.Line)
+                                 : QString();
+        list.SetBookmark(n, pos.Char, pos.Line, text);
+    }
+    TfrmShowBookmarkList dialog(m_host.HostWindow());
+    if (!RunDialog(dialog, list))
+        return;
+    const int target = list.JumpTarget();
+    if (target >= 0)
+        editor->GotoBookMark(target);
+    for (int n = 0; n < TBookmarkList::Count; ++n) {
+        if (list.Deleted[n])
+            editor->ClearBookMark(n);
+    }
+}
