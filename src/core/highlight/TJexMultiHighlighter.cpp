@@ -106,9 +106,9 @@ int TJexMultiHighlighter::AddScheme(const QString& name, const QString& start, c
     scheme.End = QRegularExpression(end, options);
     scheme.Highlighter = highlighter;
     scheme.MarkerAttribute = AddAttribute(name, markerForeground, 0, markerBackground);
+    scheme.StartLiteral = LiteralPrefix(start, !caseSensitive);
     scheme.EndLiteral = LiteralPrefix(end, !caseSensitive);
-    m_startLiterals.push_back(LiteralPrefix(start, !caseSensitive));
-    m_someStartUnknown = m_someStartUnknown || m_startLiterals.back().Text.empty();
+    m_someStartUnknown = m_someStartUnknown || scheme.StartLiteral.Text.empty();
     m_schemes.push_back(scheme);
     QStringList starts;
     for (const TScheme& s : m_schemes)
@@ -276,7 +276,7 @@ TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, T
             // start has no plain beginning, one joined search first rules most lines out.
             bool any = false;
             for (int i = 0; i < SchemeCount(); ++i) {
-                candidates[i] = MayHold(m_startLiterals[i], text, p, length);
+                candidates[i] = MayHold(m_schemes[i].StartLiteral, text, p, length);
                 any = any || candidates[i];
             }
             if (any && m_someStartUnknown && !m_anyStart.match(lineText(), p).hasMatch())
@@ -284,7 +284,7 @@ TJexLineState TJexMultiHighlighter::TokenizeLine(const char* text, int length, T
             for (int i = 0; any && i < SchemeCount(); ++i) {
                 if (!candidates[i])
                     continue;
-                const TLiteral& start = m_startLiterals[i];
+                const TLiteral& start = m_schemes[i].StartLiteral;
                 if (start.Whole) {
                     const int at = FindLiteral(start, text, p, length);
                     if (at >= 0 && at < matchStart) {

@@ -49,7 +49,9 @@ public:
         QRegularExpression End;
         TJexHighlighter* Highlighter = nullptr;
         int MarkerAttribute = -1;
-        // The text every match of the end expression begins with (empty: not known).
+        // The text every match of the start and of the end expression begins with (empty: not
+        // known); a line that holds none of the start texts holds no start.
+        TLiteral StartLiteral;
         TLiteral EndLiteral;
     };
 
@@ -98,8 +100,7 @@ private:
     std::vector<TScheme> m_schemes;
     // Any scheme's start: most lines hold none, and one search rules them all out.
     QRegularExpression m_anyStart;
-    // What the start expressions' matches begin with: a line that holds none holds no start.
-    std::vector<TLiteral> m_startLiterals;
+    // Some start expression has no plain beginning: m_anyStart rules lines out instead.
     bool m_someStartUnknown = false;
     std::vector<TRange> m_ranges;
     int m_tokenAttributeCount = 0;
