@@ -14,3 +14,7 @@ struct TSynSearchError
     // True when the engine rejected the pattern.
     bool Failed() const { return !Message.isEmpty(); }
 };
+
+// The message for a pattern the regular-expression engine rejected: the pattern, the engine's
+// reason and the character (from 1) where it stopped.
+QString RegexErrorMessage(const TSynSearchError& error);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/uJexSettings.h"
 
+#include "core/search/TSynEditRegexSearch.h"
 #include "core/settings/TIniFile.h"
 #include "core/settings/uJexIniTools.h"
 #include "core/util/uJexTools.h"
@@ -242,6 +243,16 @@ QStringList LoadAppOptions(const TIniFile& ini, TJexAppOptions& options, TJexSea
     options.DocumentListSaved = false;
     QStringList errors = LoadSettingRows(ini, QString(), AppOptionRows(), options);
     errors << LoadSettingRows(ini, QString(), SearchSettingRows(), search);
+    // Modifiers the regular-expression engine cannot take would fail every later use.
+    QString& modifiers = options.EditorOptions.RegexModifierStr;
+    if (!TSynEditRegexSearch().SetModifiers(modifiers)) {
+        const QString fallback = TJexEditorOptions().RegexModifierStr;
+        errors << QStringLiteral("%1: [%2] RegexModifierStr: ungültige Modifikatoren \"%3\" "
+                                 "(erlaubt sind g, i, s, m, x, r und ein Minuszeichen); "
+                                 "es gilt \"%4\".")
+                      .arg(ini.FileName(), kEditor, modifiers, fallback);
+        modifiers = fallback;
+    }
     return errors;
 }
 

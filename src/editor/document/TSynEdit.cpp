@@ -318,6 +318,16 @@ QString TSynEdit::SelText() const
     return QString::fromUtf8(bytes);
 }
 
+QString TSynEdit::WordAtCursor() const
+{
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long start = SendScintilla(SCI_WORDSTARTPOSITION, caret, 1L);
+    const long end = SendScintilla(SCI_WORDENDPOSITION, caret, 1L);
+    if (end <= start)
+        return QString();
+    return QString::fromUtf8(Document().RangePointer(start, end - start), end - start);
+}
+
 void TSynEdit::SetSelText(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -745,10 +755,11 @@ void TSynEdit::UpdateMarginText()
 TSynSearchReplaceResult TSynEdit::SearchReplace(const QString& search, const QString& replace,
                                                 TSynSearchOptions options,
                                                 TSynEditSearchCustom& engine,
-                                                const TSynReplaceTextEvent& onReplaceText)
+                                                const TSynReplaceTextEvent& onReplaceText,
+                                                const TSynSearchProgressEvent& onProgress)
 {
     const TSynSearchReplaceResult result =
-        ::SearchReplace(Document(), search, replace, options, engine, onReplaceText);
+        ::SearchReplace(Document(), search, replace, options, engine, onReplaceText, onProgress);
     UpdateStatus();
     return result;
 }

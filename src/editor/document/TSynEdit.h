@@ -83,6 +83,9 @@ public:
     QString SelText() const;
     // Replaces the selection (or inserts at the caret) as one undoable step.
     void SetSelText(const QString& text);
+    // The word the caret is in or touches (letters, digits, underscore, and the characters the
+    // control counts as word characters); "" when the caret is between non-word characters.
+    QString WordAtCursor() const;
     TBufferCoord BlockBegin() const;
     TBufferCoord BlockEnd() const;
     // Selects from `from` to `to`; the caret ends at `to`.
@@ -154,7 +157,8 @@ public:
     // comes back as the result's error, with nothing changed.
     TSynSearchReplaceResult SearchReplace(const QString& search, const QString& replace,
                                           TSynSearchOptions options, TSynEditSearchCustom& engine,
-                                          const TSynReplaceTextEvent& onReplaceText = {});
+                                          const TSynReplaceTextEvent& onReplaceText = {},
+                                          const TSynSearchProgressEvent& onProgress = {});
 
     // ---- bookmarks ------------------------------------------------------------------------
 

@@ -14,6 +14,10 @@ using S = QsciScintillaBase;
 // Backwards, the pre-filter looks at blocks of about this many bytes, nearest to the end of
 // the scope first; lines of a block without a candidate are never decoded.
 constexpr long kBackwardBlock = 1 << 20;
+// Forwards, the pre-filter looks at blocks of at least this many bytes (up to a line end);
+// progress is told between blocks, and between this many bytes of lines searched one by one.
+constexpr long kForwardBlock = 16L << 20;
+constexpr long kProgressStep = 4L << 20;
 
 // One run of SearchReplace. Positions are Scintilla's byte positions. The text is read
 // through range pointers, which stay valid only until the next change; a range that lies
@@ -24,13 +28,15 @@ class TSearchRun
 public:
     TSearchRun(const TSynEditDocument& document, const QString& search, const QString& replace,
                TSynSearchOptions options, TSynEditSearchCustom& engine,
-               const TSynReplaceTextEvent& onReplaceText)
+               const TSynReplaceTextEvent& onReplaceText,
+               const TSynSearchProgressEvent& onProgress)
         : m_doc(document), m_search(search), m_replaceText(replace), m_options(options),
-          m_engine(engine), m_onReplaceText(onReplaceText)
+          m_engine(engine), m_onReplaceText(onReplaceText), m_onProgress(onProgress)
     {}
     ~TSearchRun() { EndGroup(); }
 
     int Run(TSynSearchError& error);
+    int Replaced() const { return m_replaced; }
 
 private:
     long Sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const
@@ -63,6 +69,8 @@ private:
     void Select(long start, long end);
     void BeginGroup();
     void EndGroup();
+    // Tells the progress when `done` (bytes into the scope) moved on by a step since last time.
+    void Progress(long done);
 
     const TSynEditDocument m_doc;
     const QString& m_search;
@@ -70,6 +78,7 @@ private:
     const TSynSearchOptions m_options;
     TSynEditSearchCustom& m_engine;
     const TSynReplaceTextEvent& m_onReplaceText;
+    const TSynSearchProgressEvent& m_onProgress;
 
     bool m_replace = false;
     bool m_prompt = false;
@@ -85,6 +94,10 @@ private:
     // A pure search from the caret passes over an empty occurrence here.
     long m_skipEmptyAt = -1;
     int m_count = 0;
+    int m_replaced = 0;
+    // Bytes of the scope, and how far the last progress report had come.
+    long m_total = 0;
+    long m_reported = 0;
     // The first and the last replacement (after replacing), for the caret of a quiet run.
     long m_firstStart = -1;
     long m_lastStart = -1;
@@ -110,6 +123,8 @@ int TSearchRun::Run(TSynSearchError& error)
     m_backwards = m_options.Contains(ssoBackwards);
 
     const std::vector<std::pair<long, long>> segments = Scope();
+    for (const auto& [start, end] : segments)
+        m_total += end - start;
 
     // Replacing everything unasked gives the same text in either direction; forwards the gap
     // follows the changes.
@@ -197,15 +212,29 @@ void TSearchRun::ForwardCandidates(long start, long end, long& shift)
     long pos = LineStart(LineOf(start)); // always the start of a line
     long scanEnd = std::max(end, LineEnd(LineOf(end)));
     while (!m_stop && pos <= end) {
-        const char* block = Range(pos, scanEnd - pos);
-        const long candidate = m_engine.FindCandidate(block, scanEnd - pos);
-        if (candidate < 0)
-            break;
+        Progress(pos - start);
+        // A block of whole lines: it ends at a line feed (not taken) or at scanEnd.
+        long blockEnd = scanEnd;
+        if (scanEnd - pos > kForwardBlock) {
+            const char* tail = Range(pos + kForwardBlock, scanEnd - pos - kForwardBlock);
+            if (const auto* lf = static_cast<const char*>(
+                    std::memchr(tail, '\n', scanEnd - pos - kForwardBlock)))
+                blockEnd = pos + kForwardBlock + (lf - tail);
+        }
+        const char* block = Range(pos, blockEnd - pos);
+        const long candidate = m_engine.FindCandidate(block, blockEnd - pos);
+        if (candidate < 0) {
+            if (blockEnd >= scanEnd)
+                break;
+            pos = blockEnd + 1;
+            continue;
+        }
         const auto* before = static_cast<const char*>(memrchr(block, '\n', candidate));
         const auto* after = static_cast<const char*>(
-            std::memchr(block + candidate, '\n', scanEnd - pos - candidate));
+            std::memchr(block + candidate, '\n', blockEnd - pos - candidate));
         long lineStart = before ? pos + (before - block) + 1 : pos;
-        long lineEnd = after ? pos + (after - block) : -1;
+        // The last line of a block that is not the last one ends at the block's line feed.
+        long lineEnd = after ? pos + (after - block) : blockEnd < scanEnd ? blockEnd : -1;
         const char* text = lineEnd >= 0 ? Range(lineStart, lineEnd - lineStart) : nullptr;
         // Past the scanned text's end, or a CR in the line: Scintilla knows the line.
         const bool byScintilla = !text || std::memchr(text, '\r', lineEnd - lineStart);
@@ -240,6 +269,7 @@ void TSearchRun::ForwardEveryLine(long start, long end, long& shift)
         // A scope that ends at the start of a line does not take that line.
         if (line != firstLine && lineStart >= end)
             break;
+        Progress(lineStart - start);
         const long lineEnd = LineEnd(line);
         const long linesBefore = LineCount();
         const long lineDelta = SearchLine(Range(lineStart, lineEnd - lineStart), lineStart, lineEnd,
@@ -284,6 +314,7 @@ void TSearchRun::BackwardRange(long start, long end)
     if (line != firstLine && LineStart(line) >= end)
         --line;
     while (!m_stop && line >= firstLine) {
+        Progress(end - LineEnd(line));
         long lowLine = line;
         if (m_filter) {
             // Whole lines, as forwards.
@@ -382,6 +413,7 @@ long TSearchRun::Replace(long at, long length, int index)
         if (ownStep)
             Sci(S::SCI_ENDUNDOACTION);
     }
+    ++m_replaced;
     if (m_firstStart < 0)
         m_firstStart = at;
     m_lastStart = at;
@@ -399,6 +431,14 @@ void TSearchRun::Select(long start, long end)
     Sci(S::SCI_SETEMPTYSELECTION, caret);
     Sci(S::SCI_SETSEL, anchor, caret);
     Sci(S::SCI_SCROLLRANGE, anchor, caret);
+}
+
+void TSearchRun::Progress(long done)
+{
+    if (!m_onProgress || done - m_reported < kProgressStep)
+        return;
+    m_reported = done;
+    m_onProgress(std::min(done, m_total), m_total);
 }
 
 void TSearchRun::BeginGroup()
@@ -421,10 +461,12 @@ void TSearchRun::EndGroup()
 TSynSearchReplaceResult SearchReplace(const TSynEditDocument& document, const QString& search,
                                       const QString& replace, TSynSearchOptions options,
                                       TSynEditSearchCustom& engine,
-                                      const TSynReplaceTextEvent& onReplaceText)
+                                      const TSynReplaceTextEvent& onReplaceText,
+                                      const TSynSearchProgressEvent& onProgress)
 {
     TSynSearchReplaceResult result;
-    TSearchRun run(document, search, replace, options, engine, onReplaceText);
+    TSearchRun run(document, search, replace, options, engine, onReplaceText, onProgress);
     result.Count = run.Run(result.Error);
+    result.Replaced = run.Replaced();
     return result;
 }

@@ -24,6 +24,10 @@ enum TSynReplaceAction
 using TSynReplaceTextEvent = std::function<TSynReplaceAction(
     const QString& search, const QString& replace, int line, int column)>;
 
+// Told now and then how far a run has come through its scope: `done` of `total` bytes. It
+// must not change the document or let the user do so (no event processing).
+using TSynSearchProgressEvent = std::function<void(long done, long total)>;
+
 // The edit control's search and replace (TSynEdit::SearchReplace), on the control's document.
 // Returns the number of occurrences visited, or the engine's error for a pattern it rejects.
 //
@@ -52,7 +56,11 @@ using TSynReplaceTextEvent = std::function<TSynReplaceAction(
 // with 1. A pure search from the caret passes over an empty occurrence at the caret itself
 // (such as "^"), so that a repeated search moves on. A pattern the engine rejects ends the run
 // before anything changed; its error goes back to the caller, with a count of 0.
+//
+// `onProgress` is called between blocks of a few megabytes (not on every line), so that a
+// caller can show how far a long run has come.
 TSynSearchReplaceResult SearchReplace(const TSynEditDocument& document, const QString& search,
                                       const QString& replace, TSynSearchOptions options,
                                       TSynEditSearchCustom& engine,
-                                      const TSynReplaceTextEvent& onReplaceText = {});
+                                      const TSynReplaceTextEvent& onReplaceText = {},
+                                      const TSynSearchProgressEvent& onProgress = {});

@@ -12,6 +12,7 @@ class TFrmEditor;
 class TJexHistoryList;
 class TSynEdit;
 struct TJexAppOptions;
+struct TJexSearchSettings;
 
 // What the command classes need from the main window. TfrmMain implements it; the command
 // classes hold a reference and must not outlive it.
@@ -32,6 +33,8 @@ public:
     virtual bool IsDocumentUnsaved(const QString& reason) = 0;
     virtual QAction* FindAction(const QString& name) const = 0;
     virtual const TJexAppOptions& AppOptions() const = 0;
+    // The option sets and histories of find and replace, kept in the settings file.
+    virtual TJexSearchSettings& SearchSettings() = 0;
     virtual TJexHistoryList& JexFileHistory() = 0;
     virtual QString FileDialogFilter() const = 0;
     virtual void SetActiveFileFormat() = 0;

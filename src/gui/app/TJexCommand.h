@@ -40,6 +40,8 @@ struct TJexCommand
     // Items of one menu whose group numbers differ are parted by a separator.
     int Group = 0;
     TCommandEnabling Enabling = TCommandEnabling::Always;
+    // A further condition the command's own subsystem keeps (null: none).
+    std::function<bool()> EnabledIf;
     TCommandRecording Recording = TCommandRecording::Action;
     std::function<void()> Execute;
     // Checkable items; items that share a radio group exclude each other. Tag travels as the

@@ -308,7 +308,8 @@ void TfrmMain::UpdateCommandStates()
 {
     const TFrmEditor* editor = ActiveEditor();
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
-        it.key()->setEnabled(CommandEnabledFor(it->Enabling, editor));
+        it.key()->setEnabled(CommandEnabledFor(it->Enabling, editor) &&
+                             (!it->EnabledIf || it->EnabledIf()));
     if (m_languageCommands)
         m_languageCommands->UpdateStates(editor);
     // A submenu is usable while one of its items is.

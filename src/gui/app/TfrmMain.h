@@ -69,10 +69,11 @@ public:
     const QString& SettingsFile() const { return m_settingsFile; }
     TJexAppOptions& Options() { return m_appOptions; }
     TSynEditorOptionsContainer& EditorOptions() { return m_editorOptions; }
-    TJexSearchSettings& SearchSettings() { return m_search; }
+    TJexSearchSettings& SearchSettings() override { return m_search; }
     TFileCommands& FileCommands() { return *m_fileCommands; }
     TWindowCommands& WindowCommands() { return *m_windowCommands; }
     TLanguageCommands& LanguageCommands() { return *m_languageCommands; }
+    TSearchCommands& SearchCommands() { return *m_searchCommands; }
     // The highlighters in catalogue order with their display names.
     const TJexCatalogue& Catalogue() const { return m_catalogue; }
     // The built-in colours and filters, written at every start: the application folder's

@@ -9,6 +9,7 @@
 #include "editor/document/TSynEdit.h"
 #include "editor/document/TSynEditPythonBehaviour.h"
 #include "gui/document/IEditorHost.h"
+#include "gui/search/TConfirmReplaceDialog.h"
 #include "gui/util/IUserPrompts.h"
 #include "gui/util/TWaitCursor.h"
 
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -267,4 +269,125 @@ void TFrmEditor::closeEvent(QCloseEvent* event)
     event->accept();
     if (m_host)
         m_host->ReportCommand(ActionName::actFileClose);
+}
+
+// ---- search -------------------------------------------------------------------------------------
+
+TSynSearchError TFrmEditor::SearchReplace(const QString& search, const QString& replace,
+                                          TSynSearchOptions options, bool useRegex)
+{
+    TSynEditSearchCustom& engine =
+        useRegex ? static_cast<TSynEditSearchCustom&>(RegexSearch) : Search;
+    // A prompted replace is one run that asks at each occurrence and ends at the first "&Nein":
+    // the control keeps its place and its scope (also a selection) between the questions.
+    const bool prompted = options.Contains(ssoReplace) && !options.Contains(ssoReplaceAll);
+    TSynSearchOptions runOptions = options;
+    if (prompted) {
+        runOptions.Exclude(ssoReplace);
+        runOptions.Include(ssoReplaceAll);
+        runOptions.Include(ssoPrompt);
+    }
+    m_run = TSearchRunState();
+    m_run.SkipEndsRun = prompted;
+    m_run.Clock.start();
+    m_searchCursor.emplace();
+    const TSynSearchReplaceResult result = SynEditor->SearchReplace(
+        search, replace, runOptions, engine,
+        [this](const QString& s, const QString& r, int line, int column) {
+            return SynEditorReplaceText(s, r, line, column);
+        },
+        [this](long done, long total) { ShowSearchProgress(done, total); });
+    m_searchCursor.reset();
+    m_confirmReplaceDialog.reset();
+    if (m_run.ProgressShown && m_host)
+        m_host->SetStatusPanel(4, m_fileName);
+
+    if (result.Error.Failed()) {
+        JexMessageDlg(RegexErrorMessage(result.Error), mtError, mbOK);
+        return result.Error;
+    }
+    // A prompted replace that ran out of occurrences after replacing has found nothing more.
+    bool success = result.Count > 0;
+    if (prompted && !SynEditor->ReadOnly())
+        success = m_run.ReplaceAllAnswered || m_run.EndedByAnswer;
+    if (!success) {
+        ShowNotFound(search);
+        const TBufferCoord to = options.Contains(ssoBackwards) ? SynEditor->BlockBegin()
+                                                               : SynEditor->BlockEnd();
+        SynEditor->SetCaretXY(to);
+    } else if (options.Contains(ssoReplaceAll) && !m_run.Cancelled) {
+        JexMessageDlg(QStringLiteral("Der Suchvorgang innerhalb des Dokuments ist beendet.\r\n"
+                                     "Es wurden %1 Ersetzungen durchgeführt.")
+                          .arg(result.Replaced),
+                      mtInformation, mbOK);
+    }
+    return {};
+}
+
+TSynReplaceAction TFrmEditor::SynEditorReplaceText(const QString& search, const QString& replace,
+                                                  int line, int column)
+{
+    TSynReplaceAction action = raSkip;
+    if (search != replace) {
+        TSynEdit& syn = *SynEditor;
+        const long pos = syn.PositionOf(TBufferCoord{column, line});
+        const QPoint at(
+            static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTXFROMPOSITION, 0UL, pos)),
+            static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTYFROMPOSITION, 0UL, pos)));
+        const QPoint screen = syn.viewport()->mapToGlobal(at);
+        const int lineHeight =
+            static_cast<int>(syn.SendScintilla(TSynEdit::SCI_TEXTHEIGHT, static_cast<unsigned long>(line - 1)));
+        const QRect editorRect(mapToGlobal(QPoint(0, 0)), size());
+        if (!m_confirmReplaceDialog)
+            m_confirmReplaceDialog = std::make_unique<TConfirmReplaceDialog>(window());
+        m_confirmReplaceDialog->PrepareShow(editorRect, screen.x(), screen.y(),
+                                            screen.y() + lineHeight, search);
+        // The hour-glass is for the searching, not for the question.
+        m_searchCursor.reset();
+        action = TConfirmReplaceDialog::ReplaceActionFor(
+            UserPrompts().ExecDialog(*m_confirmReplaceDialog));
+        m_searchCursor.emplace();
+    }
+    LastReplaceAction = action;
+    switch (action) {
+    case raReplaceAll:
+        m_run.ReplaceAllAnswered = true;
+        break;
+    case raCancel:
+        m_run.Cancelled = true;
+        m_run.EndedByAnswer = true;
+        break;
+    case raSkip:
+        if (m_run.SkipEndsRun) {
+            m_run.EndedByAnswer = true;
+            return raCancel;
+        }
+        break;
+    case raReplace:
+        break;
+    }
+    return action;
+}
+
+void TFrmEditor::ShowNotFound(const QString& search)
+{
+    UserPrompts().Beep();
+    JexMessageDlg(QStringLiteral("Suchbegriff \"%1\" nicht gefunden!").arg(search), mtInformation,
+                  mbOK);
+}
+
+// A long search shows how far it has come in the status bar, painted at once: the search
+// holds the text, so no events may run in between.
+void TFrmEditor::ShowSearchProgress(long done, long total)
+{
+    const qint64 now = m_run.Clock.elapsed();
+    if (!m_host || total <= 0 || now < 300 || now - m_run.ProgressAt < 200)
+        return;
+    m_run.ProgressAt = now;
+    m_run.ProgressShown = true;
+    m_host->SetStatusPanel(
+        4, QStringLiteral("Suche: %1 %").arg(static_cast<int>(100.0 * done / total)));
+    if (auto* main = window())
+        if (auto* bar = main->findChild<QStatusBar*>())
+            bar->repaint();
 }

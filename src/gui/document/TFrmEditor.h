@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/search/TSynEditRegexSearch.h"
+#include "core/search/TSynEditSearch.h"
+#include "editor/search/uSynEditSearchReplace.h"
+#include "gui/util/TWaitCursor.h"
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
 class IEditorHost;
 class QMenu;
+class TConfirmReplaceDialog;
 class TSynEdit;
 
 // One document: an edit control and the file it was loaded from or last saved to (empty
@@ -71,13 +81,53 @@ public:
     // was cancelled or failed stays open, so that its text is not lost.
     bool CloseQuery();
 
+    // ---- search -----------------------------------------------------------------------------
+
+    // Every search of the program ends here: finds `search` with the options and, with
+    // ssoReplace or ssoReplaceAll, replaces it by `replace`; with `useRegex` both are regular
+    // expression and substitution. Everything is reported to the user:
+    // - A prompted replace (ssoReplace) asks at each occurrence and goes on from there, in the
+    //   scope it started with, until "&Nein", "&Abbrechen", "Ja a&lle" or the scope's end.
+    // - Nothing found (also when a prompted replace ran out of occurrences): a beep, the
+    //   not-found message, and the selection collapses towards the search direction.
+    // - A replace-all run reports the number of replacements, unless it was cancelled.
+    // - A pattern the engine rejects: an error message naming the error; nothing changed.
+    // Returns that error (empty when the pattern was taken).
+    TSynSearchError SearchReplace(const QString& search, const QString& replace,
+                                  TSynSearchOptions options, bool useRegex);
+    // The question before a prompted replacement (line and column from 1); stores the answer
+    // in LastReplaceAction. A text replaced by itself is skipped without asking.
+    TSynReplaceAction SynEditorReplaceText(const QString& search, const QString& replace,
+                                           int line, int column);
+
+    TSynEditSearch Search;
+    TSynEditRegexSearch RegexSearch;
+    TSynReplaceAction LastReplaceAction = raCancel;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void SynEditorStatusChange(int changes);
+    void ShowNotFound(const QString& search);
+    void ShowSearchProgress(long done, long total);
 
     IEditorHost* m_host = nullptr;
     QString m_fileName;
     bool m_keyPressGuard = false;
+    // The state of the running search: the prompt (made on first need, gone at the run's end),
+    // the answers given so far, whether a skip ends the run (a prompted replace), the hour-glass
+    // (put away while a prompt shows) and when progress was last shown.
+    std::unique_ptr<TConfirmReplaceDialog> m_confirmReplaceDialog;
+    struct TSearchRunState
+    {
+        bool SkipEndsRun = false;
+        bool EndedByAnswer = false;
+        bool ReplaceAllAnswered = false;
+        bool Cancelled = false;
+        bool ProgressShown = false;
+        QElapsedTimer Clock;
+        qint64 ProgressAt = 0;
+    } m_run;
+    std::optional<TWaitCursor> m_searchCursor;
 };

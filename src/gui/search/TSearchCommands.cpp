@@ -6,10 +6,19 @@
 #include "core/keys/uEditorCommands.h"
 #include "core/keys/uShortCuts.h"
 #include "core/search/TBookmarkList.h"
+#include "core/search/TJexSearchSettings.h"
+#include "core/search/TSearchDialogData.h"
+#include "core/settings/TJexAppOptions.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/ICommandHost.h"
+#include "gui/document/TFrmEditor.h"
+#include "gui/search/TTextSearchDialog.h"
 #include "gui/search/TfrmShowBookmarkList.h"
 #include "gui/util/IUserPrompts.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace {
 const char* const kSetBookmarkNames[] = {
@@ -33,6 +42,44 @@ QList<TJexCommand> TSearchCommands::Commands()
 {
     const QString menu = MenuName();
     QList<TJexCommand> rows;
+
+    const auto searchRow = [&](const char* name, const QString& caption, const QString& hint,
+                               const QKeySequence& shortcut) {
+        TJexCommand row;
+        row.Name = name;
+        row.Caption = caption;
+        row.Hint = hint;
+        row.Shortcut = shortcut;
+        row.Menu = menu;
+        row.Group = 0;
+        row.Enabling = TCommandEnabling::Document;
+        return row;
+    };
+    TJexCommand find = searchRow(ActionName::actFindText, QStringLiteral("&Suchen"),
+                                 QStringLiteral("Suchen|Text im Dokument suchen"),
+                                 Qt::CTRL | Qt::Key_F);
+    find.Recording = TCommandRecording::Self;
+    find.Execute = [this] { actFindTextExecute(); };
+    rows << find;
+    TJexCommand replace = searchRow(ActionName::actReplaceText, QStringLiteral("&Ersetzen"),
+                                    QStringLiteral("Ersetzen|Text im Dokument ersetzen"),
+                                    Qt::CTRL | Qt::Key_R);
+    replace.Recording = TCommandRecording::Self;
+    replace.Execute = [this] { actReplaceTextExecute(); };
+    rows << replace;
+    TJexCommand next = searchRow(ActionName::actFindNext, QStringLiteral("&Vorwärts weitersuchen"),
+                                 QStringLiteral("Weitersuchen|Vorwärts weitersuchen"),
+                                 QKeySequence(Qt::Key_F3));
+    next.EnabledIf = [this] { return FindNextEnabled; };
+    next.Execute = [this] { actFindNextExecute(false); };
+    rows << next;
+    TJexCommand previous =
+        searchRow(ActionName::actFindPrev, QStringLiteral("&Rückwärts weitersuchen"),
+                  QStringLiteral("Rückwärts weitersuchen|Rückwärts weitersuchen"),
+                  QKeySequence(Qt::ALT | Qt::Key_F3));
+    previous.EnabledIf = [this] { return FindNextEnabled; };
+    previous.Execute = [this] { actFindNextExecute(true); };
+    rows << previous;
 
     TJexCommand goToLine;
     goToLine.Name = ActionName::actGotoLine;
@@ -78,6 +125,95 @@ QList<TJexCommand> TSearchCommands::Commands()
     list.Execute = [this] { actShowBookmarkListExecute(); };
     rows << list;
     return rows;
+}
+
+QString TSearchCommands::ProposedSearchText(const TSynEdit& editor)
+{
+    if (editor.SelAvail() && editor.BlockBegin().Line == editor.BlockEnd().Line)
+        return editor.SelText();
+    return editor.WordAtCursor().trimmed();
+}
+
+bool TSearchCommands::ShowSearchReplaceDialog(bool replace, TSynSearchOptions& options)
+{
+    QPointer<TFrmEditor> editor = m_host.ActiveEditor();
+    if (!editor)
+        return false;
+    TJexSearchSettings& stored = m_host.SearchSettings();
+    TSearchDialogData data;
+    SetSearchDlgFromOptions(data, options, UseRegex);
+    data.SearchTextHistory = stored.SearchHistory;
+    if (replace) {
+        data.HistoryItemsCount = m_host.AppOptions().SearchHistoryCount;
+        data.SearchText = ReplaceSearchText;
+        data.PromptForReplace = options.Contains(ssoPrompt);
+        data.ReplaceText = ReplaceText;
+        data.ReplaceTextHistory = stored.ReplaceHistory;
+    } else {
+        data.SearchText = FindSearchText;
+    }
+    const QString proposal = ProposedSearchText(*editor->SynEditor);
+    if (!proposal.isEmpty())
+        data.SearchText = proposal;
+
+    std::unique_ptr<TTextSearchDialog> dialog;
+    if (replace)
+        dialog = std::make_unique<TTextReplaceDialog>(m_host.HostWindow());
+    else
+        dialog = std::make_unique<TTextSearchDialog>(m_host.HostWindow());
+    dialog->SetData(data);
+    const int result = UserPrompts().ExecDialog(*dialog);
+    const bool all = replace && result == TTextReplaceDialog::ResultAll;
+    if (result != QDialog::Accepted && !all)
+        return false;
+    data = dialog->Data();
+    dialog.reset();
+
+    SetSearchOptionsFromDlg(data, options, UseRegex);
+    stored.SearchHistory = data.SearchTextHistory;
+    TSearchEventData event;
+    if (replace) {
+        options.Include(all ? ssoReplaceAll : ssoReplace);
+        if (data.PromptForReplace)
+            options.Include(ssoPrompt);
+        ReplaceText = data.ReplaceText;
+        stored.ReplaceHistory = data.ReplaceTextHistory;
+        ReplaceSearchText = data.SearchText;
+        event = {ReplaceSearchText, ReplaceText, UseRegex, options};
+    } else {
+        FindSearchText = data.SearchText;
+        event = {FindSearchText, QString(), UseRegex, options};
+    }
+    // The document may have gone while the dialog was open (closed by a hand-over).
+    if (editor) {
+        editor->SearchReplace(event.SearchText, event.ReplaceText, event.Options, UseRegex);
+        editor->SynEditor->setFocus();
+    }
+    m_host.ReportCommand(replace ? ActionName::actReplaceText : ActionName::actFindText,
+                         QVariant::fromValue(event));
+    return true;
+}
+
+void TSearchCommands::actFindTextExecute()
+{
+    FindNextEnabled = ShowSearchReplaceDialog(false, m_host.SearchSettings().SearchOptions);
+}
+
+void TSearchCommands::actReplaceTextExecute()
+{
+    ShowSearchReplaceDialog(true, m_host.SearchSettings().ReplaceOptions);
+}
+
+void TSearchCommands::actFindNextExecute(bool backwards)
+{
+    TFrmEditor* editor = m_host.ActiveEditor();
+    if (!editor)
+        return;
+    TSynSearchOptions options = m_host.SearchSettings().SearchOptions;
+    options.Set(ssoBackwards, backwards);
+    options.Exclude(ssoEntireScope);
+    editor->SearchReplace(FindSearchText, QString(), options, UseRegex);
+    editor->SynEditor->setFocus();
 }
 
 void TSearchCommands::actGoToLineExecute()
