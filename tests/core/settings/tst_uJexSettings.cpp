@@ -21,6 +21,7 @@ private slots:
     void keystrokeSection();
     void brokenValuesKeepDefaults();
     void unknownSetMemberIsReported();
+    void regexModifiersAreChecked();
     void folders();
     void session();
 
@@ -240,6 +241,29 @@ void TestJexSettings::unknownSetMemberIsReported()
     QVERIFY(app.OneInstance);
     QCOMPARE(editor.TabWidth, 3);
     QCOMPARE(search.SearchOptions, TSynSearchOptions{ssoWholeWord});
+}
+
+void TestJexSettings::regexModifiersAreChecked()
+{
+    const struct
+    {
+        const char* Stored;
+        const char* Loaded;
+        bool Error;
+    } cases[] = {{"I-sx", "I-sx", false}, {"gq-s", "gi-smxr", true}, {"", "", false}};
+    for (const auto& c : cases) {
+        WriteIni(QByteArray("[Editor]\nRegexModifierStr=") + c.Stored + "\n");
+        const TIniFile ini(m_ini);
+        TJexAppOptions app;
+        TJexSearchSettings search;
+        const QStringList errors = LoadAppOptions(ini, app, search);
+        QCOMPARE(app.EditorOptions.RegexModifierStr, QString::fromLatin1(c.Loaded));
+        QCOMPARE(errors.size(), c.Error ? 1 : 0);
+        if (c.Error)
+            QVERIFY2(errors.first().contains(QStringLiteral("RegexModifierStr")) &&
+                         errors.first().contains(QStringLiteral("\"gq-s\"")),
+                     qPrintable(errors.first()));
+    }
 }
 
 void TestJexSettings::folders()
