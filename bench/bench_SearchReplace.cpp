@@ -8,6 +8,7 @@
 #include "editor/search/uSynEditSearchReplace.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -166,6 +168,43 @@ void FindForwardNothing(benchmark::State& state, const char* pattern)
     }
     state.counters["VmHWM_MB"] = PeakMegabytes();
 }
+// A find that crosses the whole document and finds nothing, as find next does: the longest
+// stretch without a progress report (the window shows progress at each), the time to the
+// first report, and how many there were.
+void FindProgressGaps(benchmark::State& state, const char* pattern, bool regex)
+{
+    TSynEdit& editor = Editor(state.range(0) * 1024 * 1024);
+    TSynEditSearch plainEngine;
+    TSynEditRegexSearch regexEngine;
+    TSynEditSearchCustom& engine =
+        regex ? static_cast<TSynEditSearchCustom&>(regexEngine) : plainEngine;
+    const QString search = QString::fromLatin1(pattern);
+    double maxGap = 0;
+    double first = -1;
+    int reports = 0;
+    for (auto _ : state) {
+        editor.SendScintilla(S::SCI_GOTOPOS, 0UL);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        const auto progress = [&](long, long) {
+            const qint64 now = clock.nsecsElapsed();
+            if (first < 0)
+                first = now / 1e6;
+            maxGap = std::max(maxGap, (now - last) / 1e6);
+            last = now;
+            ++reports;
+        };
+        const int count =
+            editor.SearchReplace(search, QString(), {ssoMatchCase}, engine, {}, progress).Count;
+        maxGap = std::max(maxGap, (clock.nsecsElapsed() - last) / 1e6);
+        if (count != 0)
+            state.SkipWithError("found what is not there");
+    }
+    state.counters["max_gap_ms"] = maxGap;
+    state.counters["first_ms"] = first;
+    state.counters["reports"] = reports;
+}
 // Replace-all of an occurrence on nearly every other line by itself: counted, nothing changes.
 // The cost of visiting many lines one by one.
 void ReplaceAllDense(benchmark::State& state)
@@ -222,6 +261,20 @@ BENCHMARK_CAPTURE(FindForwardNothing, regex_number, "[0-9]+\\.[0-9]+e[0-9]+")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FindForwardNothing, regex_word_digit, "\\b[A-Z][a-z]+[0-9]\\b")
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(FindProgressGaps, plain, "missingSymbol", false)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindProgressGaps, regex_no_literal, "\\b[A-Z][a-z]+[0-9]\\b", true)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// Look-behind: neither a literal nor the block filter helps; every line is matched alone.
+BENCHMARK_CAPTURE(FindProgressGaps, regex_lookbehind, "(?<![A-Za-z])[A-Z]{3}[0-9]{4}", true)
     ->Arg(200)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
