@@ -346,6 +346,8 @@ TSynReplaceAction TFrmEditor::SynEditorReplaceText(const QString& search, const 
         m_searchCursor.reset();
         action = TConfirmReplaceDialog::ReplaceActionFor(
             UserPrompts().ExecDialog(*m_confirmReplaceDialog));
+        // The question vanishes before the run goes on (a "Ja a&lle" may take a while).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_searchCursor.emplace();
     }
     LastReplaceAction = action;

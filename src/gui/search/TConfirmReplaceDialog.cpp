@@ -23,7 +23,9 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ConfirmReplaceDialog"));
     setWindowTitle(QStringLiteral("Ersetzen bestätigen"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // A fixed dialog border: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     imgQuestion = new QLabel(this);
     imgQuestion->setObjectName(QStringLiteral("imgQuestion"));

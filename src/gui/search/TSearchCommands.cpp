@@ -16,6 +16,7 @@
 #include "gui/search/TfrmShowBookmarkList.h"
 #include "gui/util/IUserPrompts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -168,6 +169,8 @@ bool TSearchCommands::ShowSearchReplaceDialog(bool replace, TSynSearchOptions& o
         return false;
     data = dialog->Data();
     dialog.reset();
+    // Let the dialog vanish and the window repaint before a long search holds it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     SetSearchOptionsFromDlg(data, options, UseRegex);
     stored.SearchHistory = data.SearchTextHistory;

@@ -51,7 +51,9 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : TJexDataDialog(parent)
 {
     setObjectName(QStringLiteral("TextSearchDialog"));
     setWindowTitle(QStringLiteral("Suche Text"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // A fixed dialog border: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     cbSearchText = MakeTextCombo(this, QStringLiteral("cbSearchText"));
     lblSearchText = new QLabel(QStringLiteral("&Suche nach:"), this);
