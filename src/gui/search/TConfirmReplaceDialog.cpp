@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/search/TConfirmReplaceDialog.h"
 
+#include "gui/util/uDialogWidgets.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,23 +11,11 @@
 
 #include <cmath>
 
-namespace {
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
-
 TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ConfirmReplaceDialog"));
     setWindowTitle(QStringLiteral("Ersetzen bestätigen"));
-    // A fixed dialog border: a title and a close box, nothing to minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedDialogBorder(this);
 
     imgQuestion = new QLabel(this);
     imgQuestion->setObjectName(QStringLiteral("imgQuestion"));
@@ -40,11 +30,11 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget* parent) : QDialog(parent)
     lblConfirmation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblConfirmation->setTextFormat(Qt::PlainText);
 
-    btnReplace = MakeButton(this, QStringLiteral("&Ja"), QStringLiteral("btnReplace"));
+    btnReplace = MakeDialogButton(this, QStringLiteral("&Ja"), QStringLiteral("btnReplace"));
     btnReplace->setDefault(true);
-    btnSkip = MakeButton(this, QStringLiteral("&Nein"), QStringLiteral("btnSkip"));
-    btnCancel = MakeButton(this, QStringLiteral("&Abbrechen"), QStringLiteral("btnCancel"));
-    btnReplaceAll = MakeButton(this, QStringLiteral("Ja a&lle"), QStringLiteral("btnReplaceAll"));
+    btnSkip = MakeDialogButton(this, QStringLiteral("&Nein"), QStringLiteral("btnSkip"));
+    btnCancel = MakeDialogButton(this, QStringLiteral("&Abbrechen"), QStringLiteral("btnCancel"));
+    btnReplaceAll = MakeDialogButton(this, QStringLiteral("Ja a&lle"), QStringLiteral("btnReplaceAll"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(imgQuestion, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "core/search/TSynEditRegexSearch.h"
 #include "gui/util/IUserPrompts.h"
+#include "gui/util/uDialogWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,22 +39,13 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, const QString& 
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 } // namespace
 
 TTextSearchDialog::TTextSearchDialog(QWidget* parent) : TJexDataDialog(parent)
 {
     setObjectName(QStringLiteral("TextSearchDialog"));
     setWindowTitle(QStringLiteral("Suche Text"));
-    // A fixed dialog border: a title and a close box, nothing to minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedDialogBorder(this);
 
     cbSearchText = MakeTextCombo(this, QStringLiteral("cbSearchText"));
     lblSearchText = new QLabel(QStringLiteral("&Suche nach:"), this);
@@ -95,9 +87,9 @@ TTextSearchDialog::TTextSearchDialog(QWidget* parent) : TJexDataDialog(parent)
     cbRegularExpression = MakeCheckBox(this, QStringLiteral("&Regulärer Ausdruck"),
                                        QStringLiteral("cbRegularExpression"));
 
-    btnOK = MakeButton(this, QStringLiteral("&OK"), QStringLiteral("btnOK"));
+    btnOK = MakeDialogButton(this, QStringLiteral("&OK"), QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = MakeButton(this, QStringLiteral("&Abbrechen"), QStringLiteral("btnCancel"));
+    btnCancel = MakeDialogButton(this, QStringLiteral("&Abbrechen"), QStringLiteral("btnCancel"));
     m_buttons = new QHBoxLayout;
     m_buttons->addStretch();
     m_buttons->addWidget(btnOK);
@@ -217,7 +209,7 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget* parent) : TTextSearchDialog(pare
                                    QStringLiteral("cbPromptReplace"));
     m_options->insertWidget(m_options->count() - 1, cbPromptReplace);
 
-    btnReplaceAll = MakeButton(this, QStringLiteral("Alles &ersetzen"),
+    btnReplaceAll = MakeDialogButton(this, QStringLiteral("Alles &ersetzen"),
                                QStringLiteral("btnReplaceAll"));
     m_buttons->insertWidget(m_buttons->indexOf(btnCancel), btnReplaceAll);
     connect(btnReplaceAll, &QPushButton::clicked, this, [this] { CloseChecked(ResultAll); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/search/TfrmShowBookmarkList.h"
 
+#include "gui/util/uDialogWidgets.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,9 +13,7 @@ namespace {
 QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const QString& caption,
                        const QString& name)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = MakeDialogButton(parent, caption, name);
     row->addWidget(button);
     return button;
 }
