@@ -49,9 +49,8 @@ TSynEdit& Document(qsizetype megabytes)
         QApplication::processEvents();
         const QString name = setup->Home.filePath(QStringLiteral("big.txt"));
         QFile file(name);
-        const QByteArray text = MakeBenchSource(megabytes * 1024 * 1024, "\n",
-                                                "    total += targetSymbol(count, length);",
-                                                kMatches);
+        const QByteArray text = MakeBenchSource(
+            megabytes * 1024 * 1024, "\n", "    total += targetSymbol(count, length);", kMatches);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
             qFatal("cannot write %s", qPrintable(name));
         file.close();

@@ -28,8 +28,7 @@ class TSearchRun
 public:
     TSearchRun(const TSynEditDocument& document, const QString& search, const QString& replace,
                TSynSearchOptions options, TSynEditSearchCustom& engine,
-               const TSynReplaceTextEvent& onReplaceText,
-               const TSynSearchProgressEvent& onProgress)
+               const TSynReplaceTextEvent& onReplaceText, const TSynSearchProgressEvent& onProgress)
         : m_doc(document), m_search(search), m_replaceText(replace), m_options(options),
           m_engine(engine), m_onReplaceText(onReplaceText), m_onProgress(onProgress)
     {}

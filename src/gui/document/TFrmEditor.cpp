@@ -312,8 +312,8 @@ TSynSearchError TFrmEditor::SearchReplace(const QString& search, const QString& 
         success = m_run.ReplaceAllAnswered || m_run.EndedByAnswer;
     if (!success) {
         ShowNotFound(search);
-        const TBufferCoord to = options.Contains(ssoBackwards) ? SynEditor->BlockBegin()
-                                                               : SynEditor->BlockEnd();
+        const TBufferCoord to =
+            options.Contains(ssoBackwards) ? SynEditor->BlockBegin() : SynEditor->BlockEnd();
         SynEditor->SetCaretXY(to);
     } else if (options.Contains(ssoReplaceAll) && !m_run.Cancelled) {
         JexMessageDlg(QStringLiteral("Der Suchvorgang innerhalb des Dokuments ist beendet.\r\n"
@@ -325,7 +325,7 @@ TSynSearchError TFrmEditor::SearchReplace(const QString& search, const QString& 
 }
 
 TSynReplaceAction TFrmEditor::SynEditorReplaceText(const QString& search, const QString& replace,
-                                                  int line, int column)
+                                                   int line, int column)
 {
     TSynReplaceAction action = raSkip;
     if (search != replace) {
@@ -335,8 +335,8 @@ TSynReplaceAction TFrmEditor::SynEditorReplaceText(const QString& search, const 
             static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTXFROMPOSITION, 0UL, pos)),
             static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTYFROMPOSITION, 0UL, pos)));
         const QPoint screen = syn.viewport()->mapToGlobal(at);
-        const int lineHeight =
-            static_cast<int>(syn.SendScintilla(TSynEdit::SCI_TEXTHEIGHT, static_cast<unsigned long>(line - 1)));
+        const int lineHeight = static_cast<int>(
+            syn.SendScintilla(TSynEdit::SCI_TEXTHEIGHT, static_cast<unsigned long>(line - 1)));
         const QRect editorRect(mapToGlobal(QPoint(0, 0)), size());
         if (!m_confirmReplaceDialog)
             m_confirmReplaceDialog = std::make_unique<TConfirmReplaceDialog>(window());

@@ -97,8 +97,8 @@ public:
                                   TSynSearchOptions options, bool useRegex);
     // The question before a prompted replacement (line and column from 1); stores the answer
     // in LastReplaceAction. A text replaced by itself is skipped without asking.
-    TSynReplaceAction SynEditorReplaceText(const QString& search, const QString& replace,
-                                           int line, int column);
+    TSynReplaceAction SynEditorReplaceText(const QString& search, const QString& replace, int line,
+                                           int column);
 
     TSynEditSearch Search;
     TSynEditRegexSearch RegexSearch;

@@ -34,7 +34,8 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget* parent) : QDialog(parent)
     btnReplace->setDefault(true);
     btnSkip = MakeDialogButton(this, QStringLiteral("&Nein"), QStringLiteral("btnSkip"));
     btnCancel = MakeDialogButton(this, QStringLiteral("&Abbrechen"), QStringLiteral("btnCancel"));
-    btnReplaceAll = MakeDialogButton(this, QStringLiteral("Ja a&lle"), QStringLiteral("btnReplaceAll"));
+    btnReplaceAll =
+        MakeDialogButton(this, QStringLiteral("Ja a&lle"), QStringLiteral("btnReplaceAll"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(imgQuestion, 0, 0);
@@ -53,16 +54,16 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget* parent) : QDialog(parent)
     connect(btnReplaceAll, &QPushButton::clicked, this, [this] { done(ResultReplaceAll); });
 }
 
-void TConfirmReplaceDialog::PrepareShow(const QRect& editorRect, int x, int lineTop,
-                                        int lineBottom, const QString& searchText)
+void TConfirmReplaceDialog::PrepareShow(const QRect& editorRect, int x, int lineTop, int lineBottom,
+                                        const QString& searchText)
 {
     lblConfirmation->setText(
         QStringLiteral("Dieses Auftreten von \"%1\" ersetzen ?").arg(searchText));
     move(Placement(editorRect, x, lineTop, lineBottom, size()));
 }
 
-QPoint TConfirmReplaceDialog::Placement(const QRect& editorRect, int x, int lineTop,
-                                        int lineBottom, QSize size)
+QPoint TConfirmReplaceDialog::Placement(const QRect& editorRect, int x, int lineTop, int lineBottom,
+                                        QSize size)
 {
     const int w = size.width();
     const int h = size.height();

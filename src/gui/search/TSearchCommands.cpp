@@ -56,21 +56,21 @@ QList<TJexCommand> TSearchCommands::Commands()
         row.Enabling = TCommandEnabling::Document;
         return row;
     };
-    TJexCommand find = searchRow(ActionName::actFindText, QStringLiteral("&Suchen"),
-                                 QStringLiteral("Suchen|Text im Dokument suchen"),
-                                 Qt::CTRL | Qt::Key_F);
+    TJexCommand find =
+        searchRow(ActionName::actFindText, QStringLiteral("&Suchen"),
+                  QStringLiteral("Suchen|Text im Dokument suchen"), Qt::CTRL | Qt::Key_F);
     find.Recording = TCommandRecording::Self;
     find.Execute = [this] { actFindTextExecute(); };
     rows << find;
-    TJexCommand replace = searchRow(ActionName::actReplaceText, QStringLiteral("&Ersetzen"),
-                                    QStringLiteral("Ersetzen|Text im Dokument ersetzen"),
-                                    Qt::CTRL | Qt::Key_R);
+    TJexCommand replace =
+        searchRow(ActionName::actReplaceText, QStringLiteral("&Ersetzen"),
+                  QStringLiteral("Ersetzen|Text im Dokument ersetzen"), Qt::CTRL | Qt::Key_R);
     replace.Recording = TCommandRecording::Self;
     replace.Execute = [this] { actReplaceTextExecute(); };
     rows << replace;
-    TJexCommand next = searchRow(ActionName::actFindNext, QStringLiteral("&Vorwärts weitersuchen"),
-                                 QStringLiteral("Weitersuchen|Vorwärts weitersuchen"),
-                                 QKeySequence(Qt::Key_F3));
+    TJexCommand next =
+        searchRow(ActionName::actFindNext, QStringLiteral("&Vorwärts weitersuchen"),
+                  QStringLiteral("Weitersuchen|Vorwärts weitersuchen"), QKeySequence(Qt::Key_F3));
     next.EnabledIf = [this] { return FindNextEnabled; };
     next.Execute = [this] { actFindNextExecute(false); };
     rows << next;

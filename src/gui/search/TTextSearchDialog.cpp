@@ -159,7 +159,8 @@ void TTextSearchDialog::CloseChecked(int result)
         if (error.Failed()) {
             JexMessageDlg(RegexErrorMessage(error), mtError, mbOK);
             cbSearchText->setFocus();
-            cbSearchText->lineEdit()->setCursorPosition(static_cast<int>(qMax<qsizetype>(0, error.Offset)));
+            cbSearchText->lineEdit()->setCursorPosition(
+                static_cast<int>(qMax<qsizetype>(0, error.Offset)));
             return;
         }
     }
@@ -209,8 +210,8 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget* parent) : TTextSearchDialog(pare
                                    QStringLiteral("cbPromptReplace"));
     m_options->insertWidget(m_options->count() - 1, cbPromptReplace);
 
-    btnReplaceAll = MakeDialogButton(this, QStringLiteral("Alles &ersetzen"),
-                               QStringLiteral("btnReplaceAll"));
+    btnReplaceAll =
+        MakeDialogButton(this, QStringLiteral("Alles &ersetzen"), QStringLiteral("btnReplaceAll"));
     m_buttons->insertWidget(m_buttons->indexOf(btnCancel), btnReplaceAll);
     connect(btnReplaceAll, &QPushButton::clicked, this, [this] { CloseChecked(ResultAll); });
     setTabOrder(cbSearchText, cbReplaceText);

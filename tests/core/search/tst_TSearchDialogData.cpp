@@ -66,12 +66,11 @@ void tst_TSearchDialogData::history_data()
 
     QTest::newRow("new text on top") << QStringList{"a", "b"} << "c" << QStringList{"c", "a", "b"};
     QTest::newRow("other capitals: one entry, as given")
-        << QStringList{"alpha", "Beta", "gamma"} << "BETA"
-        << QStringList{"BETA", "alpha", "gamma"};
+        << QStringList{"alpha", "Beta", "gamma"} << "BETA" << QStringList{"BETA", "alpha", "gamma"};
     QTest::newRow("already on top") << QStringList{"x", "y"} << "x" << QStringList{"x", "y"};
     QTest::newRow("empty text changes nothing") << QStringList{"x"} << "" << QStringList{"x"};
-    QTest::newRow("umlauts ignore case") << QStringList{"Größe", "z"} << "GRÖßE"
-                                         << QStringList{"GRÖßE", "z"};
+    QTest::newRow("umlauts ignore case")
+        << QStringList{"Größe", "z"} << "GRÖßE" << QStringList{"GRÖßE", "z"};
 }
 
 void tst_TSearchDialogData::history()

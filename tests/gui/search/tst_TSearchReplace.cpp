@@ -217,8 +217,7 @@ void tst_TSearchReplace::proposal_data()
     QTest::addColumn<QString>("proposed");
 
     // The last text searched with the find dialog is "vier".
-    QTest::newRow("selection in one line") << TBufferCoord{3, 1} << TBufferCoord{8, 1}
-                                           << "ns zw";
+    QTest::newRow("selection in one line") << TBufferCoord{3, 1} << TBufferCoord{8, 1} << "ns zw";
     QTest::newRow("selection over two lines: the word at the caret")
         << TBufferCoord{3, 1} << TBufferCoord{2, 2} << "drei";
     QTest::newRow("caret in a word") << TBufferCoord{7, 1} << TBufferCoord{0, 0} << "zwei";
@@ -241,8 +240,7 @@ void tst_TSearchReplace::proposal()
     else
         editor->SetCaretXY(from);
     QString shown;
-    AnswerDialog([&](TTextSearchDialog& d) { shown = d.cbSearchText->currentText(); },
-                 "btnCancel");
+    AnswerDialog([&](TTextSearchDialog& d) { shown = d.cbSearchText->currentText(); }, "btnCancel");
     QVERIFY(m_main->RunCommand(actFindText));
     QCOMPARE(shown, proposed);
 }
@@ -280,8 +278,11 @@ void tst_TSearchReplace::histories_caseAndLimits()
     QCOMPARE(stored.ReplaceHistory, QStringList{"eins"});
 
     // OK puts the replacement on top too; a cancelled dialog stores nothing.
-    AnswerDialog([](TTextSearchDialog& d) { static_cast<TTextReplaceDialog&>(d).cbReplaceText->setEditText("drei"); },
-                 "btnOK");
+    AnswerDialog(
+        [](TTextSearchDialog& d) {
+            static_cast<TTextReplaceDialog&>(d).cbReplaceText->setEditText("drei");
+        },
+        "btnOK");
     m_prompts.MessageAnswers.enqueue(idOK);
     QVERIFY(m_main->RunCommand(actReplaceText));
     QCOMPARE(stored.ReplaceHistory, (QStringList{"drei", "eins"}));
@@ -348,8 +349,8 @@ void tst_TSearchReplace::findNext_fromCaretInBothDirections()
     QCOMPARE(editor->CaretXY(), (TBufferCoord{4, 1}));
     // F3 searches forwards and Alt+F3 backwards, from the caret, whatever the dialog said
     // (so the first F3 finds the occurrence the caret stands before).
-    for (const auto& [backwards, at] : {std::pair{false, 4}, {false, 7}, {false, 10},
-                                        {true, 10}, {true, 7}}) {
+    for (const auto& [backwards, at] :
+         {std::pair{false, 4}, {false, 7}, {false, 10}, {true, 10}, {true, 7}}) {
         QVERIFY(m_main->RunCommand(backwards ? actFindPrev : actFindNext));
         QCOMPARE(editor->BlockBegin(), (TBufferCoord{at, 1}));
         QCOMPARE(editor->CaretXY(), (TBufferCoord{backwards ? at : at + 2, 1}));
@@ -375,39 +376,48 @@ void tst_TSearchReplace::runs_data()
 
     const QString five = QStringLiteral("foo foo\nfoo foo foo");
     QTest::newRow("three yes, then not found")
-        << "x foo foo foo" << "bar" << "btnOK" << false
-        << QStringList{"btnReplace", "btnReplace", "btnReplace"} << "x bar bar bar"
-        << QStringList{NotFound("foo")};
-    QTest::newRow("no ends the run silently") << "x foo foo foo" << "bar" << "btnOK" << false
-                                              << QStringList{"btnSkip"} << "x foo foo foo"
-                                              << QStringList{};
-    QTest::newRow("yes, then cancel") << "x foo foo foo" << "bar" << "btnOK" << true
-                                      << QStringList{"btnReplace", "btnCancel"}
+        << "x foo foo foo"
+        << "bar"
+        << "btnOK" << false << QStringList{"btnReplace", "btnReplace", "btnReplace"}
+        << "x bar bar bar" << QStringList{NotFound("foo")};
+    QTest::newRow("no ends the run silently")
+        << "x foo foo foo"
+        << "bar"
+        << "btnOK" << false << QStringList{"btnSkip"} << "x foo foo foo" << QStringList{};
+    QTest::newRow("yes, then cancel") << "x foo foo foo"
+                                      << "bar"
+                                      << "btnOK" << true << QStringList{"btnReplace", "btnCancel"}
                                       << "x bar foo foo" << QStringList{};
-    QTest::newRow("yes to all") << "x foo foo foo" << "bar" << "btnOK" << false
-                                << QStringList{"btnReplaceAll"} << "x bar bar bar"
-                                << QStringList{};
-    QTest::newRow("nothing there") << "x" << "bar" << "btnOK" << false << QStringList{} << "x"
-                                   << QStringList{NotFound("foo")};
-    QTest::newRow("all, unprompted") << five << "bar" << "btnReplaceAll" << false
-                                     << QStringList{} << "bar bar\nbar bar bar"
-                                     << QStringList{Replaced(5)};
+    QTest::newRow("yes to all") << "x foo foo foo"
+                                << "bar"
+                                << "btnOK" << false << QStringList{"btnReplaceAll"}
+                                << "x bar bar bar" << QStringList{};
+    QTest::newRow("nothing there")
+        << "x"
+        << "bar"
+        << "btnOK" << false << QStringList{} << "x" << QStringList{NotFound("foo")};
+    QTest::newRow("all, unprompted") << five << "bar"
+                                     << "btnReplaceAll" << false << QStringList{}
+                                     << "bar bar\nbar bar bar" << QStringList{Replaced(5)};
     QTest::newRow("all, prompted: three of five")
-        << five << "bar" << "btnReplaceAll" << true
+        << five << "bar"
+        << "btnReplaceAll" << true
         << QStringList{"btnSkip", "btnSkip", "btnReplace", "btnReplace", "btnReplace"}
         << "foo foo\nbar bar bar" << QStringList{Replaced(3)};
     QTest::newRow("all, prompted, yes to all at the second")
-        << five << "bar" << "btnReplaceAll" << true
-        << QStringList{"btnSkip", "btnReplaceAll"} << "foo bar\nbar bar bar"
-        << QStringList{Replaced(4)};
-    QTest::newRow("all, prompted, cancelled") << five << "bar" << "btnReplaceAll" << true
-                                              << QStringList{"btnReplace", "btnCancel"}
-                                              << "bar foo\nfoo foo foo" << QStringList{};
-    QTest::newRow("by itself, prompted: no question") << five << "foo" << "btnOK" << true
-                                                      << QStringList{} << five << QStringList{};
-    QTest::newRow("by itself, all prompted: 0") << five << "foo" << "btnReplaceAll" << true
-                                                << QStringList{} << five
-                                                << QStringList{Replaced(0)};
+        << five << "bar"
+        << "btnReplaceAll" << true << QStringList{"btnSkip", "btnReplaceAll"}
+        << "foo bar\nbar bar bar" << QStringList{Replaced(4)};
+    QTest::newRow("all, prompted, cancelled")
+        << five << "bar"
+        << "btnReplaceAll" << true << QStringList{"btnReplace", "btnCancel"}
+        << "bar foo\nfoo foo foo" << QStringList{};
+    QTest::newRow("by itself, prompted: no question")
+        << five << "foo"
+        << "btnOK" << true << QStringList{} << five << QStringList{};
+    QTest::newRow("by itself, all prompted: 0")
+        << five << "foo"
+        << "btnReplaceAll" << true << QStringList{} << five << QStringList{Replaced(0)};
 }
 
 void tst_TSearchReplace::runs()
@@ -472,16 +482,20 @@ void tst_TSearchReplace::prompted_keepsScope_data()
     // The replacement holds the search text: a run that started again at the top would ask
     // at the new text.
     QTest::newRow("entire scope goes on after the replacement")
-        << "a-a-a" << "a" << TBufferCoord{5, 1} << TBufferCoord{0, 0} << false << false << false << "aa"
-        << 3 << "aa-aa-aa";
+        << "a-a-a"
+        << "a" << TBufferCoord{5, 1} << TBufferCoord{0, 0} << false << false << false << "aa" << 3
+        << "aa-aa-aa";
     QTest::newRow("the selection stays the scope")
-        << "ab ab\nab ab" << "ab" << TBufferCoord{1, 1} << TBufferCoord{6, 1} << true << true << false
-        << "xyz" << 2 << "xyz xyz\nab ab";
+        << "ab ab\nab ab"
+        << "ab" << TBufferCoord{1, 1} << TBufferCoord{6, 1} << true << true << false << "xyz" << 2
+        << "xyz xyz\nab ab";
     QTest::newRow("the selection, backwards")
-        << "ab ab ab\nab" << "ab" << TBufferCoord{4, 1} << TBufferCoord{9, 1} << true << true << true
-        << "abab" << 2 << "ab abab abab\nab";
-    QTest::newRow("from the caret") << "ab ab ab" << "ab" << TBufferCoord{3, 1} << TBufferCoord{0, 0}
-                                    << false << true << false << "b" << 2 << "ab b b";
+        << "ab ab ab\nab"
+        << "ab" << TBufferCoord{4, 1} << TBufferCoord{9, 1} << true << true << true << "abab" << 2
+        << "ab abab abab\nab";
+    QTest::newRow("from the caret") << "ab ab ab"
+                                    << "ab" << TBufferCoord{3, 1} << TBufferCoord{0, 0} << false
+                                    << true << false << "b" << 2 << "ab b b";
 }
 
 void tst_TSearchReplace::prompted_keepsScope()
