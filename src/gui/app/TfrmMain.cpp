@@ -27,6 +27,7 @@
 #include "gui/search/TSearchCommands.h"
 #include "gui/settings/TFormPlacement.h"
 #include "gui/settings/THistoryMenu.h"
+#include "gui/tools/TToolCommands.h"
 #include "gui/util/IUserPrompts.h"
 
 #include <QAction>
@@ -62,8 +63,8 @@ public:
 };
 
 // The top menus in menu-bar order.
-const char* const kTopMenus[] = {"&Datei",   "B&earbeiten", "&Suchen",
-                                 "&Ansicht", "&Fenster",    "&Hilfe"};
+const char* const kTopMenus[] = {"&Datei",   "B&earbeiten", "&Suchen", "&Ansicht",
+                                 "E&xtras",  "&Fenster",    "&Hilfe"};
 const QString kHistoryMenu = QStringLiteral("&Datei/&History");
 const QString kWindowMenu = QStringLiteral("&Fenster");
 const QString kHighlighterMenu = QStringLiteral("&Ansicht/Syntax-Highlighter");
@@ -114,12 +115,15 @@ void TfrmMain::FormCreate()
     m_windowCommands = std::make_unique<TWindowCommands>(*this);
     m_helpCommands = std::make_unique<THelpCommands>(*this);
     m_searchCommands = std::make_unique<TSearchCommands>(*this);
+    m_toolCommands = std::make_unique<TToolCommands>(*this);
     AddCommands(m_fileCommands->Commands());
     AddCommands(m_editCommands->Commands());
     AddCommands(m_searchCommands->Commands());
     m_languageCommands = std::make_unique<TLanguageCommands>(*this, m_catalogue);
     AddCommands(m_languageCommands->Commands());
     m_languageCommands->CreateMenuItems(m_menus.value(kHighlighterMenu));
+    AddCommands(m_toolCommands->Commands());
+    m_toolCommands->AttachMenu(m_menus.value(TToolCommands::ToolsMenuPath()));
     AddCommands(m_windowCommands->Commands());
     AddCommands(m_helpCommands->Commands());
     m_windowListSeparator = WindowMenu()->addSeparator();
@@ -312,6 +316,8 @@ void TfrmMain::UpdateCommandStates()
                              (!it->EnabledIf || it->EnabledIf()));
     if (m_languageCommands)
         m_languageCommands->UpdateStates(editor);
+    if (m_toolCommands)
+        m_toolCommands->UpdateStates(editor);
     // A submenu is usable while one of its items is.
     for (QMenu* menu : m_subMenus) {
         bool any = false;
@@ -796,6 +802,7 @@ void TfrmMain::RestoreHandler()
     TFormPlacement::Restore(*this, ini, m_appOptions.StorageOptions);
     LoadFolderSettings(ini, m_appOptions, GetDefaultShell());
     m_fileHistory.HistoryList().LoadFromIni(ini, m_fileHistory.IniSection());
+    m_toolCommands->LoadToolsList(ini);
     // The built-in state first, so that a language can be reset to it; then the user's.
     QString error;
     if (!SaveHighlighterConfigFile(DefaultsFileName(), m_catalogue, error))
@@ -821,6 +828,7 @@ void TfrmMain::SaveHandler()
     TIniFile ini(m_settingsFile);
     TFormPlacement::Save(*this, ini);
     m_fileHistory.HistoryList().SaveToIni(ini, m_fileHistory.IniSection());
+    m_toolCommands->SaveToolsList(ini);
     SaveFolderSettings(ini, m_appOptions);
     SaveHighlighterConfig(ini, m_catalogue);
     if (!ini.UpdateFile())

@@ -34,6 +34,7 @@ class TFrmEditor;
 class THelpCommands;
 class THistoryMenu;
 class TSearchCommands;
+class TToolCommands;
 class TSynEdit;
 class TWindowCommands;
 
@@ -74,6 +75,7 @@ public:
     TWindowCommands& WindowCommands() { return *m_windowCommands; }
     TLanguageCommands& LanguageCommands() { return *m_languageCommands; }
     TSearchCommands& SearchCommands() { return *m_searchCommands; }
+    TToolCommands& ToolCommands() { return *m_toolCommands; }
     // The highlighters in catalogue order with their display names.
     const TJexCatalogue& Catalogue() const { return m_catalogue; }
     // The built-in colours and filters, written at every start: the application folder's
@@ -205,6 +207,7 @@ private:
     std::unique_ptr<THelpCommands> m_helpCommands;
     std::unique_ptr<TLanguageCommands> m_languageCommands;
     std::unique_ptr<TSearchCommands> m_searchCommands;
+    std::unique_ptr<TToolCommands> m_toolCommands;
     std::vector<std::unique_ptr<TJexHighlighter>> m_highlighters;
     TJexCatalogue m_catalogue;
 

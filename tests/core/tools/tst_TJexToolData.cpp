@@ -26,20 +26,31 @@ void tst_TJexToolData::placeholders_data()
     QTest::addColumn<QString>("expanded");
 
     const QString all = QStringLiteral("%P%|%PD%|%PDE%|%DE%|%E%|%D%");
-    QTest::newRow("a.b.c") << "%PDE% -o%PD%.obj" << "/src/a.b.c" << "/src/a.b.c -o/src/a.b.obj";
+    QTest::newRow("a.b.c") << "%PDE% -o%PD%.obj"
+                           << "/src/a.b.c"
+                           << "/src/a.b.c -o/src/a.b.obj";
     QTest::newRow("every placeholder") << all << "/home/u/demo/main.pas"
                                        << "/home/u/demo|/home/u/demo/main|/home/u/demo/main.pas|"
                                           "main.pas|.pas|main";
     QTest::newRow("no dot") << all << "/home/u/README"
                             << "/home/u|/home/u/README|/home/u/README|README||README";
-    QTest::newRow("root folder keeps its slash") << "%P%" << "/notes.txt" << "/";
-    QTest::newRow("dotted folder, plain name")
-        << "%PD%|%E%|%D%" << "/etc/tools.d/readme" << "/etc/tools.d/readme||readme";
-    QTest::newRow("any case") << "%pde% %Pd% %e%" << "/a/b.c" << "/a/b.c /a/b .c";
-    QTest::newRow("single percent signs stay") << "100% %X% %" << "/a/b.c" << "100% %X% %";
+    QTest::newRow("root folder keeps its slash") << "%P%"
+                                                 << "/notes.txt"
+                                                 << "/";
+    QTest::newRow("dotted folder, plain name") << "%PD%|%E%|%D%"
+                                               << "/etc/tools.d/readme"
+                                               << "/etc/tools.d/readme||readme";
+    QTest::newRow("any case") << "%pde% %Pd% %e%"
+                              << "/a/b.c"
+                              << "/a/b.c /a/b .c";
+    QTest::newRow("single percent signs stay") << "100% %X% %"
+                                               << "/a/b.c"
+                                               << "100% %X% %";
     // Each step works on the result of the one before: a folder holding "%D%" gets the base
     // name in the last step.
-    QTest::newRow("sequential") << "%P%" << "/x/%D%/f.txt" << "/x/f";
+    QTest::newRow("sequential") << "%P%"
+                                << "/x/%D%/f.txt"
+                                << "/x/f";
 }
 
 void tst_TJexToolData::placeholders()
@@ -58,11 +69,13 @@ void tst_TJexToolData::options()
         TJexToolOptions Options;
     } cases[] = {
         {63,
-         {GotoActiveDir, CatchOutput, StoreOutput, WaitForKey, ChangeDosChars, AutoSaveBeforeStart}},
+         {GotoActiveDir, CatchOutput, StoreOutput, WaitForKey, ChangeDosChars,
+          AutoSaveBeforeStart}},
         {64, {}},
         {3, {GotoActiveDir, CatchOutput}},
         {-1,
-         {GotoActiveDir, CatchOutput, StoreOutput, WaitForKey, ChangeDosChars, AutoSaveBeforeStart}},
+         {GotoActiveDir, CatchOutput, StoreOutput, WaitForKey, ChangeDosChars,
+          AutoSaveBeforeStart}},
     };
     for (const auto& c : cases) {
         QCOMPARE(TJexToolData::OptionsFromInt(c.Stored), c.Options);
@@ -140,21 +153,22 @@ void tst_TJexToolData::arguments_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("plain words") << "-c  -o %PD%.o\t%PDE%" << "/src/a.c"
-                                 << QStringList{"-c", "-o", "/src/a.o", "/src/a.c"};
-    QTest::newRow("quoted placeholder") << "\"%PDE%\" '%DE%'" << "/src/a.c"
-                                        << QStringList{"/src/a.c", "a.c"};
+    QTest::newRow("plain words") << "-c  -o %PD%.o\t%PDE%"
+                                 << "/src/a.c" << QStringList{"-c", "-o", "/src/a.o", "/src/a.c"};
+    QTest::newRow("quoted placeholder") << "\"%PDE%\" '%DE%'"
+                                        << "/src/a.c" << QStringList{"/src/a.c", "a.c"};
     QTest::newRow("quotes, escapes, empty word")
-        << "\"a b\" 'c\\d' e\\ f \"\" x\"y\"z" << "/f"
-        << QStringList{"a b", "c\\d", "e f", "", "xyz"};
-    QTest::newRow("unclosed quote") << "\"a b" << "/f" << QStringList{"a b"};
+        << "\"a b\" 'c\\d' e\\ f \"\" x\"y\"z"
+        << "/f" << QStringList{"a b", "c\\d", "e f", "", "xyz"};
+    QTest::newRow("unclosed quote") << "\"a b"
+                                    << "/f" << QStringList{"a b"};
     // Hostile file names stay whole inside their one argument, quoted or not.
-    const QStringList hostile = {"/tmp/my file.txt",   "/tmp/it's \"x\".c", "/tmp/$(rm -rf ~).c",
-                                 "/tmp/a;b|c&d`e`.c", "/tmp/-rf",           "/tmp/line\nbreak.c"};
+    const QStringList hostile = {"/tmp/my file.txt",  "/tmp/it's \"x\".c", "/tmp/$(rm -rf ~).c",
+                                 "/tmp/a;b|c&d`e`.c", "/tmp/-rf",          "/tmp/line\nbreak.c"};
     for (const QString& name : hostile) {
         const QString row = QString(name).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-        QTest::newRow(qPrintable("bare " + row)) << "-x %PDE% y" << name
-                                                  << QStringList{"-x", name, "y"};
+        QTest::newRow(qPrintable("bare " + row))
+            << "-x %PDE% y" << name << QStringList{"-x", name, "y"};
         QTest::newRow(qPrintable("quoted " + row)) << "\"%PDE%\"" << name << QStringList{name};
     }
 }

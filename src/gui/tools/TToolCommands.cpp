@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/tools/TToolCommands.h"
+
+#include "core/keys/uActionNames.h"
+#include "core/settings/TIniFile.h"
+#include "gui/app/ICommandHost.h"
+#include "gui/settings/THistoryMenu.h"
+#include "gui/tools/TToolRunner.h"
+#include "gui/util/IUserPrompts.h"
+
+#include <QAction>
+#include <QMenu>
+
+TToolCommands::TToolCommands(ICommandHost& host)
+    : m_host(host), m_runner(std::make_unique<TToolRunner>(host))
+{
+    m_toolsList.ConfigureAsToolsList();
+    m_toolsList.HistoryList().OnAutoItemClick = [this](const QString& caption) {
+        ToolsListAutoItemClick(caption);
+    };
+}
+
+TToolCommands::~TToolCommands()
+{
+    m_toolsList.HistoryList().OnAutoItemClick = nullptr;
+    delete m_menu;
+}
+
+QList<TJexCommand> TToolCommands::Commands()
+{
+    TJexCommand config;
+    config.Name = ActionName::actConfigTools;
+    config.Caption = QStringLiteral("Tools &konfigurieren");
+    config.Hint = QStringLiteral("Tools konfigurieren");
+    config.Menu = ToolsMenuPath();
+    config.Execute = [this] { actConfigToolsExecute(); };
+    return {config};
+}
+
+void TToolCommands::AttachMenu(QMenu* toolsMenu)
+{
+    delete m_menu;
+    m_menu = new THistoryMenu(m_toolsList, toolsMenu);
+}
+
+void TToolCommands::UpdateStates(const TFrmEditor* activeEditor)
+{
+    if (!m_menu)
+        return;
+    for (QAction* entry : m_menu->EntryActions())
+        entry->setEnabled(activeEditor != nullptr);
+}
+
+void TToolCommands::LoadToolsList(const TIniFile& ini)
+{
+    m_toolsList.HistoryList().LoadFromIni(ini, m_toolsList.IniSection());
+}
+
+void TToolCommands::SaveToolsList(TIniFile& ini)
+{
+    m_toolsList.HistoryList().SaveToIni(ini, m_toolsList.IniSection());
+}
+
+void TToolCommands::ToolsListAutoItemClick(const QString& caption)
+{
+    TFrmEditor* editor = m_host.ActiveEditor();
+    if (!editor)
+        return;
+    const QStringList captions = m_toolsList.HistoryList().Entries();
+    int position = -1;
+    for (int i = 0; i < captions.size(); ++i) {
+        if (captions[i].compare(caption, Qt::CaseInsensitive) == 0) {
+            position = i;
+            break;
+        }
+    }
+    if (position < 0)
+        return;
+    m_runner->ExecuteTool(captions[position], position, editor);
+}
+
+void TToolCommands::actConfigToolsExecute()
+{
+    NichtDa();
+}
