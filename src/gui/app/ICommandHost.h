@@ -33,6 +33,8 @@ public:
     virtual bool IsDocumentUnsaved(const QString& reason) = 0;
     virtual QAction* FindAction(const QString& name) const = 0;
     virtual const TJexAppOptions& AppOptions() const = 0;
+    // The settings file the window reads and writes.
+    virtual const QString& SettingsFile() const = 0;
     // The option sets and histories of find and replace, kept in the settings file.
     virtual TJexSearchSettings& SearchSettings() = 0;
     virtual TJexHistoryList& JexFileHistory() = 0;

@@ -67,7 +67,7 @@ public:
     // Relative names are taken from the current folder at the time of this call.
     void SetCommandLine(const QStringList& arguments);
 
-    const QString& SettingsFile() const { return m_settingsFile; }
+    const QString& SettingsFile() const override { return m_settingsFile; }
     TJexAppOptions& Options() { return m_appOptions; }
     TSynEditorOptionsContainer& EditorOptions() { return m_editorOptions; }
     TJexSearchSettings& SearchSettings() override { return m_search; }

@@ -6,6 +6,7 @@
 #include "gui/app/ICommandHost.h"
 #include "gui/settings/THistoryMenu.h"
 #include "gui/tools/TToolRunner.h"
+#include "gui/tools/TfrmConfigTools.h"
 #include "gui/util/IUserPrompts.h"
 
 #include <QAction>
@@ -81,5 +82,26 @@ void TToolCommands::ToolsListAutoItemClick(const QString& caption)
 
 void TToolCommands::actConfigToolsExecute()
 {
-    NichtDa();
+    const QString& settings = m_host.SettingsFile();
+    TJexToolList tools;
+    {
+        const TIniFile ini(settings);
+        tools = LoadToolList(ini, m_toolsList.HistoryList().Entries());
+    }
+    TfrmConfigTools dialog(m_host.HostWindow());
+    if (!RunDialog(dialog, tools))
+        return;
+    // The captions and their sections change together, in one pass over the file; the menu
+    // follows the list.
+    m_toolsList.RemoveAll();
+    for (const TJexToolData& tool : tools)
+        m_toolsList.AddString(tool.MenuEntry);
+    TIniFile ini(settings);
+    SaveToolList(ini, tools);
+    SaveToolsList(ini);
+    if (!ini.UpdateFile())
+        JexMessageDlg(QStringLiteral("Die Tools konnten nicht in \"%1\" gespeichert werden:\r\n%2")
+                          .arg(settings, ini.ErrorString()),
+                      mtError, mbOK);
+    UpdateStates(m_host.ActiveEditor());
 }
