@@ -136,15 +136,23 @@ QString JexWrapText(const QString& text, const QString& breakString, const QStri
 QString SortTextLines(const QString& text, bool descending, const QString& lineBreak)
 {
     std::vector<QStringView> lines = SplitLines(text);
-    QCollator collator(QLocale::system());
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C) {
+        // The C locale orders by code point: comparing the lines in place ignoring case is
+        // the same order without a key per line.
+        std::sort(lines.begin(), lines.end(), [descending](QStringView a, QStringView b) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return descending ? c > 0 : c < 0;
+        });
+        return JoinLines(lines, lineBreak);
+    }
+    QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // One key per line, compared as bytes: far cheaper than collating every pair anew. The
-    // collator of the C locale compares code points and knows no case, so the lines are
-    // case-folded for it first; for a real locale folding changes nothing.
+    // One key per line, compared as bytes: far cheaper than collating every pair anew.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(lines.size());
     for (const QStringView& line : lines)
-        keys.push_back(collator.sortKey(line.toString().toCaseFolded()));
+        keys.push_back(collator.sortKey(line.toString()));
     std::vector<qsizetype> order(lines.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&keys, descending](qsizetype a, qsizetype b) {
