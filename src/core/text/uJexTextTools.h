@@ -16,7 +16,8 @@ inline constexpr QChar kJexWrapQuoteChar = QChar(1);
 // `breakString`. The break character stays at the end of the broken line; a word longer than
 // the limit is not split; existing `breakString` breaks stay and restart the column count;
 // break characters (and `breakString` pairs) right after a break are not counted in the new
-// line's column but are still copied at its start. A surrogate pair counts as one column.
+// line's column but are still copied at its start. A surrogate pair is never split; it
+// counts as two columns, its length in code units.
 QString JexWrapText(const QString& text, const QString& breakString, const QString& breakChars,
                     int maxColumn);
 
