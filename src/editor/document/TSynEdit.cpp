@@ -304,6 +304,11 @@ bool TSynEdit::SelAvail() const
 
 QString TSynEdit::SelText() const
 {
+    return QString::fromUtf8(SelTextUtf8());
+}
+
+QByteArray TSynEdit::SelTextUtf8() const
+{
     // SCI_GETSELTEXT ends every line of a column block with the document's line end; the
     // block's text is its lines joined, so the last line end goes.
     const long size = SendScintilla(SCI_GETSELTEXT, 0UL, static_cast<const char*>(nullptr));
@@ -315,7 +320,7 @@ QString TSynEdit::SelText() const
         bytes.chop(1);
     if (SendScintilla(SCI_SELECTIONISRECTANGLE) && bytes.endsWith('\n'))
         bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return bytes;
 }
 
 QString TSynEdit::WordAtCursor() const
@@ -328,9 +333,20 @@ QString TSynEdit::WordAtCursor() const
     return QString::fromUtf8(Document().RangePointer(start, end - start), end - start);
 }
 
-void TSynEdit::SetSelText(const QString& text)
+QString TSynEdit::LineBreak() const
 {
-    const QByteArray bytes = text.toUtf8();
+    switch (SendScintilla(SCI_GETEOLMODE)) {
+    case SC_EOL_CRLF:
+        return QStringLiteral("\r\n");
+    case SC_EOL_CR:
+        return QStringLiteral("\r");
+    default:
+        return QStringLiteral("\n");
+    }
+}
+
+void TSynEdit::SetSelTextUtf8(const QByteArray& bytes)
+{
     SendScintilla(SCI_BEGINUNDOACTION);
     if (SelAvail() &&
         (SendScintilla(SCI_GETSELECTIONS) > 1 || SendScintilla(SCI_SELECTIONISRECTANGLE))) {

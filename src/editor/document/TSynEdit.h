@@ -81,8 +81,12 @@ public:
     bool SelAvail() const;
     // The selected text, read from Scintilla at once (column blocks joined with LF).
     QString SelText() const;
+    QByteArray SelTextUtf8() const;
     // Replaces the selection (or inserts at the caret) as one undoable step.
-    void SetSelText(const QString& text);
+    void SetSelText(const QString& text) { SetSelTextUtf8(text.toUtf8()); }
+    void SetSelTextUtf8(const QByteArray& utf8);
+    // The line break the control puts between lines of its text (its end-of-line mode).
+    QString LineBreak() const;
     // The word the caret is in or touches (letters, digits, underscore, and the characters the
     // control counts as word characters); "" when the caret is between non-word characters.
     QString WordAtCursor() const;

@@ -39,6 +39,8 @@ public:
     virtual TJexSearchSettings& SearchSettings() = 0;
     virtual TJexHistoryList& JexFileHistory() = 0;
     virtual QString FileDialogFilter() const = 0;
+    // Panel 4 of the status bar shows hints and the progress of long commands.
+    virtual void SetStatusPanel(int panel, const QString& text) = 0;
     virtual void SetActiveFileFormat() = 0;
     virtual void SaveSession() = 0;
     // Closes the main window (its close questions may keep it open).

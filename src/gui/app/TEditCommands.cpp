@@ -1,45 +1,138 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/TEditCommands.h"
 
+#include "core/document/uTextFile.h"
 #include "core/keys/uActionNames.h"
 #include "core/keys/uEditorCommands.h"
+#include "core/text/uJexTextTools.h"
+#include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/ICommandHost.h"
+#include "gui/document/TFrmEditor.h"
+#include "gui/util/IUserPrompts.h"
+#include "gui/util/TWaitCursor.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTime>
+#include <QWidget>
 
 using namespace ActionName;
 
+namespace {
+const QString kEditMenu = QStringLiteral("B&earbeiten");
+const QString kInsertMenu = QStringLiteral("B&earbeiten/&Text einfügen");
+const QString kLineMenu = QStringLiteral("B&earbeiten/&Zeile");
+const QString kBlockMenu = QStringLiteral("B&earbeiten/Block");
+} // namespace
+
 QList<TJexCommand> TEditCommands::Commands()
 {
-    const auto row = [this](const char* name, const char* caption, QKeySequence key,
-                            const char* hint, int group, TCommandEnabling enabling, int command) {
+    const auto row = [](const char* name, const char* caption, QKeySequence key, const char* hint,
+                        const QString& menu, int group, TCommandEnabling enabling,
+                        TCommandRecording recording, std::function<void()> execute) {
         TJexCommand c;
         c.Name = name;
         c.Caption = QString::fromUtf8(caption);
         c.Hint = QString::fromUtf8(hint);
         c.Shortcut = key;
-        c.Menu = QStringLiteral("B&earbeiten");
+        c.Menu = menu;
         c.Group = group;
         c.Enabling = enabling;
-        c.Recording = TCommandRecording::None;
-        c.Execute = [this, command] { EditCommand(command); };
+        c.Recording = recording;
+        c.Execute = std::move(execute);
         return c;
     };
     using E = TCommandEnabling;
+    using R = TCommandRecording;
+    const auto edit = [&row, this](const char* name, const char* caption, QKeySequence key,
+                                   const char* hint, const QString& menu, int group,
+                                   TCommandEnabling enabling, int command) {
+        return row(name, caption, key, hint, menu, group, enabling, R::None,
+                   [this, command] { EditCommand(command); });
+    };
+    const auto block = [&row, this](const char* name, const char* caption, const char* hint,
+                                    TCommandEnabling enabling, const char* status, TTransform f) {
+        return row(name, caption, QKeySequence(), hint, kBlockMenu, 2, enabling, R::Action,
+                   [this, status, f] { TransformSelection(QString::fromUtf8(status), f); });
+    };
+    const auto wrap = [this](const QString& text, const QString& lineBreak) {
+        return JexWrapText(text, lineBreak, JexWrapBreakChars(), RightEdge());
+    };
     return {
         row(actEditUndo, "&Rückgängig", Qt::ALT | Qt::Key_Backspace,
-            "Rückgängig|Den letzen Befehl rückgängig machen", 0, E::Document, ecUndo),
-        row(actEditRedo, "&Widerherstellen", QKeySequence(), "Widerherstellen|Widerherstellen", 0,
-            E::CanRedo, ecRedo),
-        row(actEditCut, "&Ausschneiden", Qt::CTRL | Qt::Key_X,
-            "Ausschneiden|Die Markierung ausschneiden", 1, E::Document, ecCut),
-        row(actEditCopy, "&Kopieren", Qt::CTRL | Qt::Key_C, "Kopieren|Die Markierung kopieren", 1,
-            E::Document, ecCopy),
-        row(actEditPaste, "&Einfügen", Qt::CTRL | Qt::Key_V,
-            "Einfügen|Den Inhalt der Zwischenablage einfügen", 1, E::Document, ecPaste),
-        row(actEditDelete, "&Löschen", QKeySequence(), "Löschen|Die Markierung löschen", 1,
-            E::Document, ecDeleteChar),
-        row(actEditSelectAll, "Alles &markieren", Qt::CTRL | Qt::Key_A,
-            "Alles markieren|Den ganzen Text markieren", 2, E::Document, ecSelectAll),
+            "Rückgängig|Den letzen Befehl rückgängig machen", kEditMenu, 0, E::Document, R::None,
+            [this] { UndoRedo(ecUndo); }),
+        row(actEditRedo, "&Widerherstellen", QKeySequence(), "Widerherstellen|Widerherstellen",
+            kEditMenu, 0, E::CanRedo, R::None, [this] { UndoRedo(ecRedo); }),
+        edit(actEditCut, "&Ausschneiden", Qt::CTRL | Qt::Key_X,
+             "Ausschneiden|Die Markierung ausschneiden", kEditMenu, 1, E::Document, ecCut),
+        edit(actEditCopy, "&Kopieren", Qt::CTRL | Qt::Key_C, "Kopieren|Die Markierung kopieren",
+             kEditMenu, 1, E::Document, ecCopy),
+        edit(actEditPaste, "&Einfügen", Qt::CTRL | Qt::Key_V,
+             "Einfügen|Den Inhalt der Zwischenablage einfügen", kEditMenu, 1, E::Document, ecPaste),
+        edit(actEditDelete, "&Löschen", QKeySequence(), "Löschen|Die Markierung löschen", kEditMenu,
+             1, E::Document, ecDeleteChar),
+        edit(actEditSelectAll, "Alles &markieren", Qt::CTRL | Qt::Key_A,
+             "Alles markieren|Den ganzen Text markieren", kEditMenu, 1, E::Document, ecSelectAll),
+
+        row(actEditInsertDate, "Datum einfügen", QKeySequence(),
+            "Fügt das aktuelle Datum in den Text ein", kInsertMenu, 2, E::Document, R::Action,
+            [this] {
+                InsertText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+            }),
+        row(actEditInsertTime, "Uhrzeit einfügen", QKeySequence(), "", kInsertMenu, 2, E::Document,
+            R::Action,
+            [this] {
+                InsertText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+            }),
+        row(actEditInsertFile, "Datei einfügen", QKeySequence(), "Eine Datei in den Text einfügen",
+            kInsertMenu, 2, E::Document, R::Self, [this] { InsertFile(); }),
+        row(actEditInsertCodeTemplate, "Code-Vorlage einfügen", QKeySequence(), "", QString(), 2,
+            E::Document, R::None, [] { NichtDa(); }),
+
+        edit(actEditDeleteLine, "&Zeile löschen", QKeySequence(), "Die aktuelle Zeile löschen",
+             kLineMenu, 2, E::Document, ecDeleteLine),
+        edit(actEditInsertLine, "Zeile einfügen", QKeySequence(), "Zeile einfügen", kLineMenu, 2,
+             E::Document, ecInsertLine),
+        edit(actEditSelectToLineStart, "Bis zum Zeilen&anfang markieren", QKeySequence(),
+             "Von der Cursorposition bis zum Zeilenanfang markieren", kLineMenu, 2, E::Document,
+             ecSelLineStart),
+        edit(actEditSelectToLineEnd, "Bis zum Zeilen&ende markieren", QKeySequence(),
+             "Von der Cursorposition bis zum Zeilenende markieren", kLineMenu, 2, E::Document,
+             ecSelLineEnd),
+
+        edit(actEditIndent, "Ein&rücken", QKeySequence(), "Einen Block einrücken", kBlockMenu, 2,
+             E::Selection, ecBlockIndent),
+        edit(actEditUnindent, "A&usrücken", QKeySequence(), "Einen Block ausrücken", kBlockMenu, 2,
+             E::Selection, ecBlockUnindent),
+        block(actEditDeleteEmptyLines, "Leerzeilen entfernen", "", E::Selection,
+              "Leerzeilen entfernen ...", &DeleteEmptyTextLines),
+        block(actEditMakeLowercase, "&Lowercase", "", E::Selection, "Kleinschreibung ...",
+              [](const QString& text, const QString&) { return QLocale::system().toLower(text); }),
+        block(actEditMakeUppercase, "&Uppercase", "", E::Selection, "Großschreibung ...",
+              [](const QString& text, const QString&) { return QLocale::system().toUpper(text); }),
+        block(actEditCapitalize, "Capitalize", "Schreibt jedes Wort im markierten Bereich groß",
+              E::Document, "Wortanfänge groß ...",
+              [](const QString& text, const QString&) { return CapitalizeString(text); }),
+        block(actEditSortAZ, "Sortieren (A-Z)", "", E::Selection, "Sortieren ...",
+              [](const QString& text, const QString& lineBreak) {
+                  return SortTextLines(text, false, lineBreak);
+              }),
+        block(actEditSortZA, "Sortieren (Z-A)", "", E::Selection, "Sortieren ...",
+              [](const QString& text, const QString& lineBreak) {
+                  return SortTextLines(text, true, lineBreak);
+              }),
+        block(actEditRemoveLineBreaks, "Zeilenumbrüche entfernen", "", E::Selection,
+              "Zeilenumbrüche entfernen ...", &RemoveTextLineBreaks),
+        block(actEditWrapLongLines, "Lange Zeilen umbrechen", "", E::Selection,
+              "Lange Zeilen umbrechen ...", wrap),
+        block(actEditReformatBlock, "Block umformatieren", "", E::Selection,
+              "Block umformatieren ...",
+              [wrap](QString text, const QString& lineBreak) {
+                  return wrap(RemoveTextLineBreaks(std::move(text), lineBreak), lineBreak);
+              }),
     };
 }
 
@@ -47,4 +140,83 @@ void TEditCommands::EditCommand(int command)
 {
     if (TSynEdit* editor = m_host.GetSynEditor())
         editor->ExecuteCommand(command);
+}
+
+void TEditCommands::UndoRedo(int command)
+{
+    if (TSynEdit* editor = m_host.GetSynEditor()) {
+        editor->ExecuteCommand(command);
+        editor->setFocus();
+    }
+}
+
+void TEditCommands::InsertText(const QString& text)
+{
+    if (TFrmEditor* editor = m_host.ActiveEditor())
+        editor->InsertTextIntoSynEditor(text);
+}
+
+void TEditCommands::InsertFile()
+{
+    const QStringList names =
+        UserPrompts().GetOpenFileNames(QStringLiteral("Einzufügende Datei auswählen"), QString(),
+                                       m_host.FileDialogFilter(), nullptr);
+    if (names.isEmpty())
+        return;
+    DoInsertFile(names.first());
+    m_host.ReportCommand(actEditInsertFile, names.first());
+}
+
+void TEditCommands::DoInsertFile(const QString& fileName)
+{
+    TWaitCursor wait;
+    // The loader hands over the text with LF between the lines and without the final break,
+    // whatever breaks the file holds.
+    QByteArray text;
+    TJexTextFormat format;
+    QString error;
+    const bool read = ReadTextFile(
+        fileName,
+        [&text](const char* utf8, qsizetype length) {
+            text.append(utf8, length);
+            return true;
+        },
+        format, nullptr, error);
+    if (!read) {
+        JexMessageDlg(
+            QStringLiteral("Fehler beim Laden der Datei \"%1\":\r\n%2").arg(fileName, error),
+            mtWarning, mbOK);
+        return;
+    }
+    TSynEdit* editor = m_host.GetSynEditor();
+    if (!editor)
+        return;
+    if (editor->LineBreak() != QLatin1String("\n"))
+        text.replace('\n', editor->LineBreak().toUtf8());
+    editor->SetSelTextUtf8(text);
+}
+
+void TEditCommands::TransformSelection(const QString& status, const TTransform& transform)
+{
+    TSynEdit* editor = m_host.GetSynEditor();
+    if (!editor || !editor->SelAvail())
+        return;
+    TWaitCursor wait;
+    m_host.SetStatusPanel(4, status);
+    // Painted now: the command runs without handing control back to the event loop.
+    if (QStatusBar* bar = m_host.HostWindow()->findChild<QStatusBar*>())
+        bar->repaint();
+    // The selection is handed over, not copied: a 200 MB selection is 400 MB of UTF-16.
+    QString result = transform(editor->SelText(), editor->LineBreak());
+    const QByteArray utf8 = result.toUtf8();
+    result = QString();
+    editor->SetSelTextUtf8(utf8);
+    if (TFrmEditor* active = m_host.ActiveEditor())
+        m_host.SetStatusPanel(4, active->FileName());
+}
+
+int TEditCommands::RightEdge() const
+{
+    const TSynEdit* editor = m_host.GetSynEditor();
+    return editor ? editor->EditorOptions().RightEdge : 80;
 }

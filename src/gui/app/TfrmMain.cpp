@@ -118,6 +118,11 @@ void TfrmMain::FormCreate()
     m_toolCommands = std::make_unique<TToolCommands>(*this);
     AddCommands(m_fileCommands->Commands());
     AddCommands(m_editCommands->Commands());
+    // The block commands follow the selection, which may have changed without a status event.
+    connect(Menu(QStringLiteral("B&earbeiten/Block")), &QMenu::aboutToShow, this, [this] {
+        if (TFrmEditor* editor = ActiveEditor())
+            editor->UpdateAppActions();
+    });
     AddCommands(m_searchCommands->Commands());
     m_languageCommands = std::make_unique<TLanguageCommands>(*this, m_catalogue);
     AddCommands(m_languageCommands->Commands());

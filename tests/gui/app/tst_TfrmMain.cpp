@@ -613,7 +613,7 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
     auto main = Start();
     int runs = 0;
     TJexCommand row;
-    row.Name = actEditIndent;
+    row.Name = actCopyAsHTML;
     row.Caption = QStringLiteral("&Einrücken");
     row.Hint = QStringLiteral("Einrücken|Den Block einrücken");
     row.Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
@@ -624,7 +624,7 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
     main->AddCommands({row});
     QSignalSpy observed(main.get(), &TfrmMain::CommandExecuted);
 
-    QAction* action = main->FindAction(actEditIndent);
+    QAction* action = main->FindAction(actCopyAsHTML);
     QVERIFY(action);
     QCOMPARE(main->Actions().last(), action);
     QMenu* block = main->Menu(QStringLiteral("B&earbeiten/Block"));
@@ -632,22 +632,23 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
     QVERIFY(block->actions().contains(action));
     const QList<QAction*> edit = main->Menu(QStringLiteral("B&earbeiten"))->actions();
     QCOMPARE(edit.last(), block->menuAction());
-    QVERIFY(edit.at(edit.size() - 2)->isSeparator());
+    QCOMPARE(block->actions().last(), action);
+    QVERIFY(block->actions().at(block->actions().size() - 2)->isSeparator());
 
-    QVERIFY(!main->RunCommand(actEditIndent)); // no document
+    QVERIFY(!main->RunCommand(actCopyAsHTML)); // no document
     QVERIFY(!block->menuAction()->isEnabled());
     main->RunCommand(actFileNew);
     main->GetSynEditor()->SetText(QStringLiteral("eins zwei"));
-    QVERIFY(!main->RunCommand(actEditIndent)); // nothing selected
+    QVERIFY(!main->RunCommand(actCopyAsHTML)); // nothing selected
     main->GetSynEditor()->SetBlock({1, 1}, {5, 1});
     QTRY_VERIFY(action->isEnabled());
     QVERIFY(block->menuAction()->isEnabled());
     observed.clear();
-    QVERIFY(main->RunCommand(QStringLiteral("ACTEDITINDENT")));
+    QVERIFY(main->RunCommand(QStringLiteral("ACTCOPYASHTML")));
     QCOMPARE(runs, 1);
     QCOMPARE(observed.size(), 1);
     QCOMPARE(observed.first().at(0).toInt(), -1); // no number in the command table
-    QCOMPARE(observed.first().at(1).toString(), QStringLiteral("actEditIndent"));
+    QCOMPARE(observed.first().at(1).toString(), QStringLiteral("actCopyAsHTML"));
 
     // A command the table numbers is reported with its number; editor commands are not
     // reported by the window.
@@ -659,10 +660,10 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
 
     // A handler that throws is reported and the program goes on.
     TJexCommand bad;
-    bad.Name = actEditUnindent;
+    bad.Name = actCopyASRTF;
     bad.Execute = [] { throw std::runtime_error("Kaputt"); };
     main->AddCommands({bad});
-    QVERIFY(main->RunCommand(actEditUnindent));
+    QVERIFY(main->RunCommand(actCopyASRTF));
     QCOMPARE(m_errors, QStringList{QStringLiteral("Kaputt")});
 }
 
@@ -893,9 +894,9 @@ void tst_TfrmMain::highlighter_colourChangeAndPythonEnter()
     cpp->Attribute(comment).Foreground = clYellow;
     main->SpreadHighlighterColors();
     for (TFrmEditor* editor : main->Documents())
-        QCOMPARE(editor->SynEditor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
-                                                  static_cast<unsigned long>(
-                                                      TSynEditStyler::StyleOf(comment))),
+        QCOMPARE(editor->SynEditor->SendScintilla(
+                     QsciScintillaBase::SCI_STYLEGETFORE,
+                     static_cast<unsigned long>(TSynEditStyler::StyleOf(comment))),
                  long(clYellow));
 
     // Enter after a line ending in ':' indents by four in a Python document only.
@@ -919,10 +920,18 @@ void tst_TfrmMain::highlighter_extendedHtml_data()
     QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("language"); // of "Dim" inside <script>
 
-    QTest::newRow("VBScript") << "1" << "MS VB-Script" << "SynMultiSynHTML" << "MS VBScript";
-    QTest::newRow("other case: JavaScript")
-        << "1" << "ms vb-script" << "SynMultiSynHTML" << "JavaScript";
-    QTest::newRow("plain HTML") << "0" << "MS VB-Script" << "SynHTMLSyn1" << "HTML";
+    QTest::newRow("VBScript") << "1"
+                              << "MS VB-Script"
+                              << "SynMultiSynHTML"
+                              << "MS VBScript";
+    QTest::newRow("other case: JavaScript") << "1"
+                                            << "ms vb-script"
+                                            << "SynMultiSynHTML"
+                                            << "JavaScript";
+    QTest::newRow("plain HTML") << "0"
+                                << "MS VB-Script"
+                                << "SynHTMLSyn1"
+                                << "HTML";
 }
 
 void tst_TfrmMain::highlighter_extendedHtml()
@@ -933,8 +942,8 @@ void tst_TfrmMain::highlighter_extendedHtml()
     QFETCH(QString, script);
     QFETCH(QString, component);
     QFETCH(QString, language);
-    WriteSettings({{"Editor", "UseHTMLMultiSyn", useMulti},
-                   {"Editor", "MultiSynScriptLanguage", script}});
+    WriteSettings(
+        {{"Editor", "UseHTMLMultiSyn", useMulti}, {"Editor", "MultiSynScriptLanguage", script}});
     const QString page = Path(QStringLiteral("index.html"));
     QVERIFY(WriteAll(page, "<p>\n<script>\nDim x\n</script>\n"));
     auto main = Start({page});
