@@ -11,6 +11,8 @@
 #include "uBenchSource.h"
 #include "util/TScriptedPrompts.h"
 
+#include "core/util/uMallocTuning.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +109,8 @@ BENCHMARK_CAPTURE(ReplaceAllThroughDialog, regex, true)
 
 int main(int argc, char** argv)
 {
+    // As the program does: large blocks on huge pages.
+    EnableHugePageMalloc(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,8 @@
 #include "editor/document/TSynEdit.h"
 #include "editor/search/uSynEditSearchReplace.h"
 
+#include "core/util/uMallocTuning.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -281,6 +283,8 @@ BENCHMARK_CAPTURE(FindProgressGaps, regex_lookbehind, "(?<![A-Za-z])[A-Z]{3}[0-9
 
 int main(int argc, char** argv)
 {
+    // As the program does: large blocks on huge pages.
+    EnableHugePageMalloc(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

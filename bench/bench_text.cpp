@@ -10,6 +10,8 @@
 #include "uBenchSource.h"
 #include "util/TScriptedPrompts.h"
 
+#include "core/util/uMallocTuning.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QRandomGenerator>
@@ -96,6 +98,8 @@ void CommandThroughMainWindow(benchmark::State& state, const char* command)
         editor.SetText(QString());
         editor.SetTextUtf8(bytes);
         main.RunCommand(QString::fromLatin1(ActionName::actEditSelectAll));
+        // Removing the line breaks of 200 MB asks first.
+        prompts.MessageAnswers.enqueue(idYes);
         state.ResumeTiming();
         main.RunCommand(QString::fromLatin1(command));
     }
@@ -118,6 +122,8 @@ BENCHMARK_CAPTURE(CommandThroughMainWindow, removeLineBreaks, ActionName::actEdi
 
 int main(int argc, char** argv)
 {
+    // As the program does: large blocks on huge pages.
+    EnableHugePageMalloc(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -2,7 +2,9 @@
 #include "core/text/uJexTextTools.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <numeric>
@@ -136,35 +138,66 @@ QString JexWrapText(const QString& text, const QString& breakString, const QStri
 QString SortTextLines(const QString& text, bool descending, const QString& lineBreak)
 {
     std::vector<QStringView> lines = SplitLines(text);
+    // Texts often repeat lines (blank lines, braces, the same call): then each distinct line
+    // gets its key and its place once, and is written as often as it occurs. A sample of the
+    // first lines tells whether grouping pays.
+    std::vector<QStringView> distinct;
+    std::vector<qsizetype> counts;
+    const size_t sample = std::min<size_t>(lines.size(), 4096);
+    const QSet<QStringView> sampled(lines.begin(), lines.begin() + static_cast<qsizetype>(sample));
+    if (static_cast<size_t>(sampled.size()) * 2 > sample) {
+        distinct = std::move(lines);
+        counts.assign(distinct.size(), 1);
+    } else {
+        QHash<QStringView, qsizetype> index;
+        for (const QStringView& line : lines) {
+            const auto it = index.constFind(line);
+            if (it != index.cend()) {
+                ++counts[static_cast<size_t>(*it)];
+                continue;
+            }
+            index.insert(line, static_cast<qsizetype>(distinct.size()));
+            distinct.push_back(line);
+            counts.push_back(1);
+        }
+    }
+
+    std::vector<qsizetype> order(distinct.size());
+    std::iota(order.begin(), order.end(), 0);
     const QLocale locale = QLocale::system();
     if (locale.language() == QLocale::C) {
         // The C locale orders by code point: comparing the lines in place ignoring case is
         // the same order without a key per line.
-        std::sort(lines.begin(), lines.end(), [descending](QStringView a, QStringView b) {
-            const int c = a.compare(b, Qt::CaseInsensitive);
+        std::sort(order.begin(), order.end(), [&distinct, descending](qsizetype a, qsizetype b) {
+            const int c = distinct[static_cast<size_t>(a)].compare(distinct[static_cast<size_t>(b)],
+                                                                   Qt::CaseInsensitive);
             return descending ? c > 0 : c < 0;
         });
-        return JoinLines(lines, lineBreak);
+    } else {
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        // One key per line, compared as bytes: far cheaper than collating every pair anew.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(distinct.size());
+        for (const QStringView& line : distinct)
+            keys.push_back(collator.sortKey(line.toString()));
+        std::sort(order.begin(), order.end(), [&keys, descending](qsizetype a, qsizetype b) {
+            return descending ? keys[b].compare(keys[a]) < 0 : keys[a].compare(keys[b]) < 0;
+        });
     }
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // One key per line, compared as bytes: far cheaper than collating every pair anew.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(lines.size());
-    for (const QStringView& line : lines)
-        keys.push_back(collator.sortKey(line.toString()));
-    std::vector<qsizetype> order(lines.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&keys, descending](qsizetype a, qsizetype b) {
-        return descending ? keys[b].compare(keys[a]) < 0 : keys[a].compare(keys[b]) < 0;
-    });
-    keys.clear();
-    keys.shrink_to_fit();
-    std::vector<QStringView> sorted;
-    sorted.reserve(lines.size());
-    for (qsizetype i : order)
-        sorted.push_back(lines[i]);
-    return JoinLines(sorted, lineBreak);
+
+    qsizetype size = 0;
+    for (size_t i = 0; i < distinct.size(); ++i)
+        size += (distinct[i].size() + lineBreak.size()) * counts[i];
+    QString result;
+    result.reserve(size);
+    for (const qsizetype i : order) {
+        for (qsizetype n = counts[static_cast<size_t>(i)]; n > 0; --n) {
+            result += distinct[static_cast<size_t>(i)];
+            result += lineBreak;
+        }
+    }
+    return result;
 }
 
 QString DeleteEmptyTextLines(const QString& text, const QString& lineBreak)

@@ -309,6 +309,15 @@ QString TSynEdit::SelText() const
 
 QByteArray TSynEdit::SelTextUtf8() const
 {
+    // One plain range is read in one piece: Scintilla's own copy goes character by character,
+    // seconds for a selection of some hundred megabytes.
+    if (SendScintilla(SCI_GETSELECTIONS) == 1 && !SendScintilla(SCI_SELECTIONISRECTANGLE)) {
+        const long start = SendScintilla(SCI_GETSELECTIONSTART);
+        const long length = SendScintilla(SCI_GETSELECTIONEND) - start;
+        if (length <= 0)
+            return QByteArray();
+        return QByteArray(Document().RangePointer(start, length), length);
+    }
     // SCI_GETSELTEXT ends every line of a column block with the document's line end; the
     // block's text is its lines joined, so the last line end goes.
     const long size = SendScintilla(SCI_GETSELTEXT, 0UL, static_cast<const char*>(nullptr));

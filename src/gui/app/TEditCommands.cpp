@@ -15,8 +15,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QStatusBar>
+
 #include <QTime>
 #include <QWidget>
+#include <Qsci/qsciscintillabase.h>
 
 using namespace ActionName;
 
@@ -124,8 +126,8 @@ QList<TJexCommand> TEditCommands::Commands()
               [](const QString& text, const QString& lineBreak) {
                   return SortTextLines(text, true, lineBreak);
               }),
-        block(actEditRemoveLineBreaks, "Zeilenumbrüche entfernen", "", E::Selection,
-              "Zeilenumbrüche entfernen ...", &RemoveTextLineBreaks),
+        row(actEditRemoveLineBreaks, "Zeilenumbrüche entfernen", QKeySequence(), "", kBlockMenu, 2,
+            E::Selection, R::Action, [this] { RemoveLineBreaks(); }),
         block(actEditWrapLongLines, "Lange Zeilen umbrechen", "", E::Selection,
               "Lange Zeilen umbrechen ...", wrap),
         block(actEditReformatBlock, "Block umformatieren", "", E::Selection,
@@ -194,6 +196,25 @@ void TEditCommands::DoInsertFile(const QString& fileName)
     if (editor->LineBreak() != QLatin1String("\n"))
         text.replace('\n', editor->LineBreak().toUtf8());
     editor->SetSelTextUtf8(text);
+}
+
+void TEditCommands::RemoveLineBreaks()
+{
+    TSynEdit* editor = m_host.GetSynEditor();
+    if (!editor || !editor->SelAvail())
+        return;
+    // The edit control lays out a line as a whole whenever it shows it: a line of many
+    // megabytes takes it a minute or more. Ask before making one.
+    const long bytes = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND) -
+                       editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    if (bytes > LongLineQuestionBytes &&
+        JexMessageDlg(QStringLiteral("Die entstehende Zeile wird etwa %1 MB lang. Sehr lange "
+                                     "Zeilen stellt der Editor nur langsam dar (etwa eine Minute "
+                                     "je 100 MB).\r\nZeilenumbrüche trotzdem entfernen?")
+                          .arg(bytes / (1024 * 1024)),
+                      mtConfirmation, mbYes | mbNo) != idYes)
+        return;
+    TransformSelection(QStringLiteral("Zeilenumbrüche entfernen ..."), &RemoveTextLineBreaks);
 }
 
 void TEditCommands::TransformSelection(const QString& status, const TTransform& transform)

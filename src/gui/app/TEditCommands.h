@@ -17,6 +17,9 @@ class ICommandHost;
 class TEditCommands
 {
 public:
+    // A selection longer than this asks before its line breaks are removed.
+    static constexpr long LongLineQuestionBytes = 8L << 20;
+
     explicit TEditCommands(ICommandHost& host) : m_host(host) {}
 
     QList<TJexCommand> Commands();
@@ -35,6 +38,8 @@ private:
     // document changes, so a failure leaves the document untouched. `status` is shown in the
     // status bar meanwhile.
     void TransformSelection(const QString& status, const TTransform& transform);
+    // Remove line breaks, after a question when the one line it makes would be very long.
+    void RemoveLineBreaks();
     int RightEdge() const;
 
     ICommandHost& m_host;

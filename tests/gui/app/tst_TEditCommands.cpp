@@ -4,6 +4,7 @@
 #include "core/keys/uActionNames.h"
 #include "core/text/uJexTextTools.h"
 #include "editor/document/TSynEdit.h"
+#include "gui/app/TEditCommands.h"
 #include "gui/app/TfrmMain.h"
 #include "util/TScriptedPrompts.h"
 
@@ -29,6 +30,7 @@ private slots:
     void blockCommands_data();
     void blockCommands();
     void lineCommands();
+    void removeLineBreaks_asksBeforeAHugeLine();
     void insertFile_data();
     void insertFile();
     void insertFile_failureWarnsAndKeepsText();
@@ -190,6 +192,24 @@ void tst_TEditCommands::blockCommands()
     // One undo step brings the text back.
     QVERIFY(m_main->RunCommand(actEditUndo));
     QCOMPARE(editor->Text(), text);
+}
+
+// Joining megabytes into one line makes the edit control slow to show it: the user is asked.
+void tst_TEditCommands::removeLineBreaks_asksBeforeAHugeLine()
+{
+    const QString line = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef\n");
+    const QString text =
+        line.repeated(static_cast<int>(TEditCommands::LongLineQuestionBytes / line.size()) + 1);
+    TSynEdit* editor = StartWithDocument(text);
+    QVERIFY(editor);
+    m_main->RunCommand(QString::fromLatin1(actEditSelectAll));
+    m_prompts.MessageAnswers << idNo << idYes;
+    QVERIFY(m_main->RunCommand(QString::fromLatin1(actEditRemoveLineBreaks)));
+    QCOMPARE(editor->LineCount(), text.count(QLatin1Char('\n')) + 1);
+    QCOMPARE(m_prompts.Messages().size(), 1);
+    QCOMPARE(m_prompts.Messages().first().DlgType, mtConfirmation);
+    QVERIFY(m_main->RunCommand(QString::fromLatin1(actEditRemoveLineBreaks)));
+    QCOMPARE(editor->LineCount(), 1);
 }
 
 void tst_TEditCommands::lineCommands()
