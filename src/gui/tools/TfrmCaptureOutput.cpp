@@ -18,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-// The view is updated at least this far apart, and at least three times as far apart as the
+// The view is updated at least this far apart, and at least four times as far apart as the
 // last update took, so that a flood of output leaves most of the time to the user.
 constexpr qint64 kMinViewIntervalMs = 30;
 
@@ -206,27 +206,26 @@ void TfrmCaptureOutput::UpdateView()
     const qint64 total = m_process->TotalLines();
     const qint64 fresh = total - m_shownTotal;
     if (fresh > 0) {
-        const qint64 dropped = m_process->DroppedLines();
-        const qint64 kept = total - dropped;
-        if (dropped > 0 && fresh >= kept) {
-            memCommands->setPlainText(DroppedNote(dropped) + QLatin1Char('\n') +
-                                      m_process->LastLines(kept).join(QLatin1Char('\n')));
+        const qint64 hidden = total - MaxViewLines; // older lines the view no longer shows
+        if (hidden > 0 && fresh >= MaxViewLines) {
+            memCommands->setPlainText(DroppedNote(hidden) + QLatin1Char('\n') +
+                                      m_process->LastLines(MaxViewLines).join(QLatin1Char('\n')));
             m_noteInView = true;
         } else {
             const QString text = m_process->LastLines(fresh).join(QLatin1Char('\n'));
             cursor.movePosition(QTextCursor::End);
             cursor.insertText(document->isEmpty() ? text : QLatin1Char('\n') + text);
-            if (dropped > 0) {
-                // The view keeps what the process keeps: the note, then the last lines.
+            if (hidden > 0) {
+                // The note first, then the last MaxViewLines lines.
                 QTextCursor top(document);
                 if (m_noteInView) {
                     top.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-                    top.insertText(DroppedNote(dropped));
+                    top.insertText(DroppedNote(hidden));
                 } else {
-                    top.insertText(DroppedNote(dropped) + QLatin1Char('\n'));
+                    top.insertText(DroppedNote(hidden) + QLatin1Char('\n'));
                     m_noteInView = true;
                 }
-                const int excess = document->blockCount() - 1 - int(kept);
+                const int excess = document->blockCount() - 1 - MaxViewLines;
                 if (excess > 0) {
                     QTextCursor cut(document->findBlockByNumber(1));
                     cut.setPosition(document->findBlockByNumber(1 + excess).position(),
@@ -246,7 +245,7 @@ void TfrmCaptureOutput::UpdateView()
     memCommands->horizontalScrollBar()->setValue(0);
     if (m_process->IsRunning())
         edCommand->setFocus();
-    m_viewTimer.setInterval(int(std::max<qint64>(kMinViewIntervalMs, 3 * cost.elapsed())));
+    m_viewTimer.setInterval(int(std::max<qint64>(kMinViewIntervalMs, 4 * cost.elapsed())));
     m_sinceUpdate.restart();
 }
 

@@ -19,14 +19,17 @@ class TJexProcess;
 // The capture window of a tool run: the program's output as it comes (a prompt without line
 // end shown after a short silence, then replaced by its complete line), a line of input sent
 // to the program, "&Abbrechen" to stop it and "&Schließen" (also the close box and Escape),
-// which stops a program still running and closes. The view keeps at most
-// TJexProcess::MaxLines lines and says when older ones were dropped; it is updated at most a
-// few times a second while a program floods it, so that the window stays responsive.
+// which stops a program still running and closes. The view shows the last MaxViewLines lines
+// and says when older ones are not shown (the process keeps more of them, TJexProcess::MaxLines,
+// for the output window); while a program floods it, it is updated only so often that most of
+// the time is left to the user.
 class TfrmCaptureOutput : public QDialog
 {
     Q_OBJECT
 
 public:
+    static constexpr int MaxViewLines = 10000;
+
     static QString EndRule() { return QString(48, QLatin1Char('=')); }
     static QString EndText() { return QStringLiteral("Ende der abgefangenen Ausgabe!"); }
 

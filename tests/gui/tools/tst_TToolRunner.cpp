@@ -87,6 +87,7 @@ private slots:
     void capture_promptInputAndStoredOutput();
     void capture_closeStopsTheWholeGroup();
     void capture_keepsTheLastLinesOfAFlood();
+    void capture_dosCharsAndCancel();
     void hostileNames_data();
     void hostileNames();
     void console_noTerminalAndMissingProgram();
@@ -239,9 +240,35 @@ void tst_TToolRunner::capture_keepsTheLastLinesOfAFlood()
         const QStringList view = dialog.ViewLines();
         QVERIFY2(view.first().contains(QStringLiteral("ältere Ausgabe verworfen")),
                  qPrintable(view.first()));
-        QCOMPARE(view.mid(1, view.size() - 3), kept);
+        QCOMPARE(view.mid(1, view.size() - 3),
+                 kept.mid(kept.size() - TfrmCaptureOutput::MaxViewLines));
+        QVERIFY2(view.first().contains(QString::number(TJexProcess::MaxLines + 20000 -
+                                                       TfrmCaptureOutput::MaxViewLines)),
+                 qPrintable(view.first()));
     });
     Runner().RunTool(tool, doc);
+}
+
+void tst_TToolRunner::capture_dosCharsAndCancel()
+{
+    const QString doc = m_dir->filePath(QStringLiteral("doc.txt"));
+    QVERIFY(OpenDocument(doc, "x\n"));
+    TJexToolData tool;
+    tool.ProgramName = QStringLiteral("/bin/sh");
+    // CP850: 0x84 ä, 0x94 ö, 0xE1 ß; then a program that would run for long.
+    tool.Parameters = QStringLiteral(R"(-c "printf '\\204\\224\\341\\r\\n'; exec sleep 100")");
+    tool.Options = {CatchOutput, ChangeDosChars, StoreOutput};
+    AnswerCapture([&](TfrmCaptureOutput& dialog) {
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.ViewLines().isEmpty(); }, 5000));
+        QCOMPARE(dialog.ViewLines(), QStringList{QStringLiteral("äöß")});
+        // "Abbrechen" stops the program; the window stays open with its output.
+        dialog.btnCancel->click();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.ToolEnded; }, 5000));
+        QVERIFY(!dialog.Closing);
+        QCOMPARE(dialog.ViewLines().first(), QStringLiteral("äöß"));
+    });
+    Runner().RunTool(tool, doc);
+    QCOMPARE(Output().OutputList(), QStringList{QStringLiteral("äöß")});
 }
 
 void tst_TToolRunner::hostileNames_data()
