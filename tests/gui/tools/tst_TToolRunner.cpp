@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,7 @@ private slots:
     void capture_dosCharsAndCancel();
     void hostileNames_data();
     void hostileNames();
+    void console_waitsForTheStatusFile();
     void console_noTerminalAndMissingProgram();
     void executeTool_unsavedDocumentRunsNothing();
     void outputWindow_doAfterToolAndCommand();
@@ -340,6 +342,43 @@ void tst_TToolRunner::hostileNames()
     QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
     QVERIFY(m_prompts.Messages().isEmpty());
+}
+
+void tst_TToolRunner::console_waitsForTheStatusFile()
+{
+    const QString doc = m_dir->filePath(QStringLiteral("doc.txt"));
+    QVERIFY(OpenDocument(doc, "x\n"));
+    // The stand-in terminal returns at once; the tool runs on for a while.
+    const QString terminal = m_dir->filePath(QStringLiteral("term"));
+    QVERIFY(WriteFile(terminal,
+                      "#!/bin/sh\n[ \"$1\" = -e ] && shift\n\"$@\" </dev/null >/dev/null 2>&1 &\n",
+                      true));
+    qputenv("TERMINAL", terminal.toUtf8());
+    const QString result = m_dir->filePath(QStringLiteral("doc.out"));
+    TJexToolData tool;
+    tool.ProgramName = QStringLiteral("/bin/sh");
+    tool.Parameters = QStringLiteral("-c 'sleep 0.6; echo fertig > \"$1\"' sh %PD%.out");
+    tool.OutputAfterTool = QStringLiteral(" %PD%.out ");
+    const QString title = m_main->windowTitle();
+    QStringList titles;
+    bool waitShown = false;
+    QTimer sample;
+    connect(&sample, &QTimer::timeout, this, [&] {
+        titles << m_main->windowTitle();
+        if (QWidget* wait = m_main->findChild<QWidget*>(QStringLiteral("frmConsoleActive")))
+            waitShown = waitShown || wait->isVisible();
+    });
+    sample.start(50);
+    Runner().RunTool(tool, doc);
+    sample.stop();
+    // The editor waited for the tool, kept its event loop running meanwhile, showed that it
+    // waits, and then showed the result file.
+    QCOMPARE(ReadAll(result), QStringLiteral("fertig\n"));
+    QVERIFY(titles.contains(QStringLiteral("Jex Editor - Konsole")));
+    QVERIFY(waitShown);
+    QCOMPARE(m_main->windowTitle(), title);
+    QCOMPARE(Output().OutputList().mid(2), QStringList{QStringLiteral("fertig")});
+    QVERIFY(ScriptsIn(m_dir->path()).isEmpty());
 }
 
 void tst_TToolRunner::console_noTerminalAndMissingProgram()
