@@ -110,6 +110,7 @@ bool TfrmCaptureOutput::StartRun(const QString& program, const QStringList& argu
     m_partialInView = false;
     m_noteInView = false;
     m_shownTotal = 0;
+    m_viewInterval = 0;
     m_startError.clear();
     ToolEnded = false;
     Closing = false;
@@ -183,8 +184,7 @@ void TfrmCaptureOutput::ScheduleViewUpdate()
 {
     if (m_viewTimer.isActive())
         return;
-    m_viewTimer.start(int(std::max<qint64>(0, m_viewTimer.interval() - m_sinceUpdate.elapsed())));
-    // The interval of the next wait is set by UpdateView; start() above used the one before.
+    m_viewTimer.start(int(std::max<qint64>(0, m_viewInterval - m_sinceUpdate.elapsed())));
 }
 
 void TfrmCaptureOutput::UpdateView()
@@ -245,7 +245,7 @@ void TfrmCaptureOutput::UpdateView()
     memCommands->horizontalScrollBar()->setValue(0);
     if (m_process->IsRunning())
         edCommand->setFocus();
-    m_viewTimer.setInterval(int(std::max<qint64>(kMinViewIntervalMs, 4 * cost.elapsed())));
+    m_viewInterval = std::max<qint64>(kMinViewIntervalMs, 4 * cost.elapsed());
     m_sinceUpdate.restart();
 }
 

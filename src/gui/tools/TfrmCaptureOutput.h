@@ -86,5 +86,6 @@ private:
     bool m_noteInView = false; // the first line says that older output was dropped
     qint64 m_shownTotal = 0;   // complete lines received so far that the view shows
     QTimer m_viewTimer;
+    qint64 m_viewInterval = 0; // the least time between two updates of the view
     QElapsedTimer m_sinceUpdate;
 };

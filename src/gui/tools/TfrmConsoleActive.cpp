@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 TfrmConsoleActive::TfrmConsoleActive(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmConsoleActive"));
     setWindowTitle(QStringLiteral("Bitte warten..."));

@@ -3,8 +3,9 @@
 
 #include <QDialog>
 
-// "Bitte warten...": shown while a tool runs in a terminal. Closing it stops the waiting (the
-// terminal stays open).
+// "Bitte warten...": shown while a tool runs in a terminal. Its close box (or Escape) stops the
+// waiting, so that a terminal closed before its script ended cannot hold the editor for good;
+// the terminal itself is left alone.
 class TfrmConsoleActive : public QDialog
 {
     Q_OBJECT
