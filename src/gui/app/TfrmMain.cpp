@@ -28,6 +28,7 @@
 #include "gui/settings/TFormPlacement.h"
 #include "gui/settings/THistoryMenu.h"
 #include "gui/tools/TToolCommands.h"
+#include "gui/tools/TToolRunner.h"
 #include "gui/util/IUserPrompts.h"
 
 #include <QAction>
@@ -128,7 +129,10 @@ void TfrmMain::FormCreate()
     AddCommands(m_languageCommands->Commands());
     m_languageCommands->CreateMenuItems(m_menus.value(kHighlighterMenu));
     AddCommands(m_toolCommands->Commands());
+    AddCommands(m_toolCommands->Runner().Commands());
     m_toolCommands->AttachMenu(m_menus.value(TToolCommands::ToolsMenuPath()));
+    m_toolCommands->Runner().SetSettingsFile(m_settingsFile);
+    m_toolCommands->Runner().AttachOutputWindow(this);
     AddCommands(m_windowCommands->Commands());
     AddCommands(m_helpCommands->Commands());
     m_windowListSeparator = WindowMenu()->addSeparator();
