@@ -53,6 +53,13 @@ void tst_uJexMacroFiles::saveAndLoad()
     QCOMPARE(loaded.Name(), macro.Name()); // from the file name
     QCOMPARE(loaded.GetAsString(), macro.GetAsString());
 
+    // A byte order mark written by another editor is no fault.
+    const QString withMark = dir.filePath(QStringLiteral("mark.macro"));
+    QVERIFY(WriteFile(withMark, "\xef\xbb\xbfmacro mark\r\nbegin\r\n  ecUp\r\nend\r\n"));
+    QVERIFY2(LoadMacroFile(withMark, loaded, error), qPrintable(error));
+    QCOMPARE(loaded.Name(), QStringLiteral("mark"));
+    QCOMPARE(loaded.EventCount(), 1);
+
     // A save that cannot happen leaves the message and the old file.
     QVERIFY(WriteFile(dir.filePath(QStringLiteral("file")), "x"));
     QVERIFY(!SaveMacroFile(dir.filePath(QStringLiteral("file/m.macro")), macro, error));
