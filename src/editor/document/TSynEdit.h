@@ -4,6 +4,7 @@
 #include "core/document/TJexTextFormat.h"
 #include "core/keys/TSynCommandEvent.h"
 #include "core/keys/TSynEditKeyStrokes.h"
+#include "core/macros/ISynMacroTarget.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
 #include "editor/highlight/TSynEditStyler.h"
 #include "editor/keys/TSynEditCommandState.h"
@@ -30,7 +31,7 @@ struct TSynHighlighterAttribute;
 // talks to this class, never to Scintilla messages. Inside the layer, the command, options and
 // search units see the control only as ISynEditControl, its document as TSynEditDocument; the
 // control owns its parts (command state, bookmarks, options hook) as members.
-class TSynEdit : public QsciScintilla, public ISynEditControl
+class TSynEdit : public QsciScintilla, public ISynEditControl, public ISynMacroTarget
 {
     Q_OBJECT
 
@@ -115,7 +116,8 @@ public:
 
     // ---- commands and keys ----------------------------------------------------------------
 
-    void ExecuteCommand(int command, QChar ch = QChar(), const QVariant& data = QVariant());
+    void ExecuteCommand(int command, QChar ch = QChar(),
+                        const QVariant& data = QVariant()) override;
     // What the command processor remembers between two commands.
     TSynEditCommandState& CommandState() override { return m_commandState; }
 

@@ -2,6 +2,7 @@
 #include "common/uTestFiles.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/keys/uShortCuts.h"
+#include "core/macros/TSynMacro.h"
 #include "editor/document/TSynEdit.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@ private slots:
     void typedTextAndKeyPressHook();
     void droppedFilesAreNotText();
     void matchingBracket();
+    void playsMacroEvents();
 
 private:
     QTemporaryDir m_dir;
@@ -344,6 +346,20 @@ void TestSynEdit::matchingBracket()
     QCOMPARE(ed.FindMatchingBracket({1, 1}), (TBufferCoord{0, 0}));
     // Skipped positions (strings, comments) do not count.
     QCOMPARE(ed.FindMatchingBracket({2, 1}, [](long p) { return p == 10; }), (TBufferCoord{0, 0}));
+}
+
+// Macro events replay through the command choke point like typed keys.
+void TestSynEdit::playsMacroEvents()
+{
+    TSynEdit ed;
+    ed.SetText(QStringLiteral("one\ntwo\nthree"));
+    TSynMacro macro;
+    macro.ReadString(QStringLiteral("ecGotoXY (1, 2)\necString 'it''s'\necChar x 2\necUp"));
+    QCOMPARE(macro.EventCount(), 4);
+    for (int i = 0; i < macro.EventCount(); ++i)
+        macro.Event(i).Playback(&ed);
+    QCOMPARE(ed.Text(), QStringLiteral("one\nit'sxxtwo\nthree"));
+    QCOMPARE(ed.CaretY(), 1);
 }
 
 QTEST_MAIN(TestSynEdit)
