@@ -639,6 +639,17 @@ void TfrmMain::ProcessUserCommand(TSynCommandEvent& event)
     Q_UNUSED(event);
 }
 
+// ---- keys of the actions ----------------------------------------------------------------------
+
+void TfrmMain::SynchronizeKeystrokesWithActions(const QList<int>* removedCommands)
+{
+    Q_UNUSED(removedCommands);
+}
+
+void TfrmMain::BuildActionShortCuts() {}
+
+void TfrmMain::ClearActionShortCuts() {}
+
 void TfrmMain::OpenDroppedFiles(const QStringList& fileNames)
 {
     for (const QString& name : fileNames)

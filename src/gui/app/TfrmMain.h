@@ -132,6 +132,17 @@ public:
     QAction* ActionForKey(QKeyCombination key) const;
     // Triggers ActionForKey(key); false when there is none.
     bool DispatchShortcut(QKeyCombination key);
+
+    // ---- keys of the actions ---------------------------------------------------------------
+
+    // Gives the actions the keys of the keystroke list (the commands in `removedCommands`
+    // lose theirs first).
+    void SynchronizeKeystrokesWithActions(const QList<int>* removedCommands = nullptr);
+    // Each action of a user command gets the first key of that command's keystroke.
+    void BuildActionShortCuts();
+    // Removes the shortcuts of all actions but the four macro actions (while a macro is
+    // recorded or played, keys reach the edit control and are recorded as commands).
+    void ClearActionShortCuts();
     // The menu of a path such as "&Datei/&History"; null when no command made it.
     QMenu* Menu(const QString& path) const { return m_menus.value(path); }
     QString StatusPanel(int panel) const;
