@@ -4,7 +4,10 @@
 #include "core/highlight/TJexHighlighter.h"
 #include "core/highlight/TJexMultiHighlighter.h"
 #include "core/keys/TJexKeyCommands.h"
+#include "core/keys/TSynEditKeyStrokes.h"
 #include "core/keys/uActionNames.h"
+#include "core/keys/uEditorCommands.h"
+#include "core/keys/uShortCuts.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/uHighlighterConfig.h"
 #include "core/languages/uHighlighters.h"
@@ -46,6 +49,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -163,6 +168,8 @@ void TfrmMain::FormCreate()
         // steps would leave it without history storage and caption.
         ReportLoadErrors(errors);
     }
+    // The menus show and answer the keys of the keystroke list.
+    SynchronizeKeystrokesWithActions();
     SetMultiSynScript();
     m_fileHistory.SetIniFileName(m_settingsFile);
     setWindowTitle(JexApplicationTitle() + QLatin1Char(' ') + TfrmAbout::VersionText());
@@ -641,14 +648,155 @@ void TfrmMain::ProcessUserCommand(TSynCommandEvent& event)
 
 // ---- keys of the actions ----------------------------------------------------------------------
 
-void TfrmMain::SynchronizeKeystrokesWithActions(const QList<int>* removedCommands)
+namespace {
+// The action shortcut of a shortcut word; empty for 0 and for words without a Qt key.
+QKeySequence KeyOf(quint16 shortCut)
 {
-    Q_UNUSED(removedCommands);
+    const QKeyCombination key = ShortCutToKeyCombination(shortCut);
+    return key.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(key);
 }
 
-void TfrmMain::BuildActionShortCuts() {}
+// The key of the first keystroke of the command; empty when it has none.
+QKeySequence FirstKeyOf(const TSynEditKeyStrokes& keys, int command)
+{
+    const int index = keys.FindCommand(command);
+    return index < 0 ? QKeySequence() : KeyOf(keys.Items(index).ShortCut);
+}
 
-void TfrmMain::ClearActionShortCuts() {}
+// The action of a program command, named by the command table.
+QAction* ActionOfCommand(const TfrmMain& main, int command)
+{
+    return main.FindAction(TJexKeyCommands::Instance().GetKeystrokeInfo(command));
+}
+
+// The keys the macro recorder's actions always carry.
+const QKeySequence kRecordMacroKey(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+const QKeySequence kPlaybackMacroKey(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+} // namespace
+
+void TfrmMain::SynchronizeKeystrokesWithActions(const QList<int>* removedCommands)
+{
+    // A full synchronisation replaces whatever a recording had put aside.
+    m_clearedShortcuts.clear();
+    const TSynEditKeyStrokes& keys = m_editorOptions.Keystrokes;
+
+    if (removedCommands)
+        for (int command : *removedCommands)
+            if (command >= ecUserFirst)
+                if (QAction* action = ActionOfCommand(*this, command))
+                    action->setShortcut(QKeySequence());
+
+    BuildActionShortCuts();
+
+    // The clipboard and undo actions keep their standard key while it runs their command.
+    struct TStandardKey
+    {
+        quint16 Key;
+        int Command;
+        const char* Action;
+    };
+    static const TStandardKey standardKeys[] = {
+        {MakeShortCut('C', scCtrl), ecCopy, ActionName::actEditCopy},
+        {MakeShortCut('X', scCtrl), ecCut, ActionName::actEditCut},
+        {MakeShortCut('V', scCtrl), ecPaste, ActionName::actEditPaste},
+        {MakeShortCut('Z', scCtrl), ecUndo, ActionName::actEditUndo},
+        {MakeShortCut('Z', scCtrl | scShift), ecRedo, ActionName::actEditRedo},
+    };
+    for (const TStandardKey& standard : standardKeys) {
+        QAction* action = FindAction(QString::fromLatin1(standard.Action));
+        const int index = keys.FindShortcut(standard.Key);
+        if (!action || index < 0)
+            continue;
+        if (keys.Items(index).Command == standard.Command)
+            action->setShortcut(KeyOf(standard.Key));
+        else
+            action->setShortcut(FirstKeyOf(keys, standard.Command));
+    }
+
+    if (QAction* record = FindAction(QString::fromLatin1(ActionName::actRecordMacro)))
+        record->setShortcut(kRecordMacroKey);
+    if (QAction* playback = FindAction(QString::fromLatin1(ActionName::actPlaybackMacro)))
+        playback->setShortcut(kPlaybackMacroKey);
+
+    struct TEditingKey
+    {
+        int Command;
+        const char* Action;
+    };
+    static const TEditingKey editingKeys[] = {
+        {ecBlockIndent, ActionName::actEditIndent},
+        {ecBlockUnindent, ActionName::actEditUnindent},
+        {ecSelectAll, ActionName::actEditSelectAll},
+        {ecInsertLine, ActionName::actEditInsertLine},
+        {ecDeleteLine, ActionName::actEditDeleteLine},
+        {ecMatchBracket, ActionName::actShowMatchingBrackets},
+        {ecSelLineStart, ActionName::actEditSelectToLineStart},
+        {ecSelLineEnd, ActionName::actEditSelectToLineEnd},
+    };
+    for (const TEditingKey& editing : editingKeys)
+        if (QAction* action = FindAction(QString::fromLatin1(editing.Action)))
+            action->setShortcut(FirstKeyOf(keys, editing.Command));
+
+    // The bookmark items run the marker commands and show their keys.
+    const QString setMenu = QStringLiteral("&Suchen/&Bookmarks setzen");
+    const QString gotoMenu = QStringLiteral("&Suchen/Bookmarks &aufrufen");
+    for (int n = 0; n <= 9; ++n) {
+        const struct
+        {
+            QString Menu;
+            QString Name;
+            int Command;
+        } items[] = {{setMenu, QStringLiteral("miSetBookmark%1").arg(n), ecSetMarker0 + n},
+                     {gotoMenu, QStringLiteral("miGotoBookmark%1").arg(n), ecGotoMarker0 + n}};
+        for (const auto& item : items) {
+            QMenu* menu = Menu(item.Menu);
+            if (!menu)
+                continue;
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() != item.Name)
+                    continue;
+                action->setData(item.Command);
+                action->setShortcut(FirstKeyOf(keys, item.Command));
+            }
+        }
+    }
+}
+
+void TfrmMain::BuildActionShortCuts()
+{
+    // Back from a recording or playback: every action gets the keys it had before.
+    for (auto it = m_clearedShortcuts.cbegin(); it != m_clearedShortcuts.cend(); ++it)
+        if (m_actions.contains(it.key()))
+            it.key()->setShortcuts(it.value());
+    m_clearedShortcuts.clear();
+
+    const TSynEditKeyStrokes& keys = m_editorOptions.Keystrokes;
+    for (int i = 0; i < keys.Count(); ++i) {
+        const TSynEditKeyStroke& k = keys.Items(i);
+        if (k.Command < ecUserFirst)
+            continue;
+        if (QAction* action = ActionOfCommand(*this, k.Command))
+            action->setShortcut(KeyOf(k.ShortCut));
+    }
+}
+
+void TfrmMain::ClearActionShortCuts()
+{
+    static const char* const kept[] = {ActionName::actStopMacro, ActionName::actPauseMacro,
+                                       ActionName::actPlaybackMacro, ActionName::actRecordMacro};
+    for (QAction* action : m_actions) {
+        if (std::any_of(std::begin(kept), std::end(kept), [action](const char* name) {
+                return action->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+            }))
+            continue;
+        if (action->shortcuts().isEmpty())
+            continue;
+        // A second clearing (playback during a recording) keeps the first memory.
+        if (!m_clearedShortcuts.contains(action))
+            m_clearedShortcuts.insert(action, action->shortcuts());
+        action->setShortcut(QKeySequence());
+    }
+}
 
 void TfrmMain::OpenDroppedFiles(const QStringList& fileNames)
 {

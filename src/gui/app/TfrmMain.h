@@ -239,6 +239,8 @@ private:
     bool m_firstShowDone = false;
     bool m_formShown = false;
     bool m_closed = false;
+    // The shortcuts ClearActionShortCuts took away; BuildActionShortCuts gives them back.
+    QHash<QAction*, QList<QKeySequence>> m_clearedShortcuts;
     // The key press that follows a shortcut this window has already dispatched.
     QKeyCombination m_eatKey = QKeyCombination();
 };
