@@ -159,6 +159,9 @@ void TfrmMain::FormCreate()
     };
     m_historyMenu = new THistoryMenu(m_fileHistory, HistoryMenu(), this);
 
+    // Without stored keystrokes the program's own keys apply as after a reset: ecInsertLine
+    // leaves Ctrl+N to New, and the menus show the keys the edit control answers.
+    TJexKeyCommands::AddApplicationDefaults(m_editorOptions.Keystrokes);
     {
         // One pass over the settings file for both option groups.
         TIniFile ini(m_settingsFile);

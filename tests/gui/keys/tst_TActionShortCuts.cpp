@@ -119,6 +119,12 @@ void tst_TActionShortCuts::Press(QKeyCombination key)
 
 void tst_TActionShortCuts::startUp_takesStoredKeystrokes()
 {
+    // Without stored keystrokes the program's defaults apply: Ctrl+N is New's alone.
+    StartMain();
+    QCOMPARE(m_main->FindAction(actEditInsertLine)->shortcut(), Seq(MakeShortCut('I', scCtrl)));
+    QCOMPARE(m_main->FindAction(actFindText)->shortcut(), Seq(MakeShortCut('F', scCtrl)));
+    m_main.reset();
+
     {
         TIniFile ini(m_dir->path() + QStringLiteral("/jexeditor.ini"));
         ini.WriteInteger(QStringLiteral("Editor_Keystrokes"), QStringLiteral("Count"), 2);
@@ -167,8 +173,9 @@ void tst_TActionShortCuts::deletedKeystroke_removesMenuShortcut()
     TSynEdit* editor = StartWithDocument();
     QVERIFY(editor);
     TSynEditKeyStrokes& keys = m_main->EditorOptions().Keystrokes;
+    keys.Delete(keys.FindCommand(1520)); // Ctrl+F of the defaults
     keys.Add(1520, kCtrlQ);
-    keys.Add(1524, MakeShortCut('J', scCtrl)); // actGotoLine
+    keys.Add(1524, MakeShortCut('J', scAlt)); // actGotoLine
     m_main->SynchronizeKeystrokesWithActions();
     QCOMPARE(m_main->FindAction(actFindText)->shortcut(), Seq(kCtrlQ));
 
@@ -183,7 +190,7 @@ void tst_TActionShortCuts::deletedKeystroke_removesMenuShortcut()
     // Deleting all remembers nothing: the menu keys stay as they were.
     page.DeleteAll();
     m_main->SynchronizeKeystrokesWithActions(&page.RemovedCommands().List());
-    QCOMPARE(m_main->FindAction(actGotoLine)->shortcut(), Seq(MakeShortCut('J', scCtrl)));
+    QCOMPARE(m_main->FindAction(actGotoLine)->shortcut(), Seq(MakeShortCut('J', scAlt)));
     QCOMPARE(m_main->FindAction(actFileNew)->shortcut(), Seq(MakeShortCut('N', scCtrl)));
 }
 
@@ -262,9 +269,11 @@ void tst_TActionShortCuts::clearAndBuild_keysReachEditorThenComeBack()
     m_main->ClearActionShortCuts(); // playback while recording: the first memory counts
     QVERIFY(m_main->FindAction(actFileNew)->shortcut().isEmpty());
     QVERIFY(m_main->FindAction(actFindText)->shortcut().isEmpty());
-    // Ctrl+N is the edit control's ecInsertLine now, not New.
+    // The keys reach the edit control: Ctrl+N opens nothing, Ctrl+I is its ecInsertLine.
+    QVERIFY(m_main->FindAction(actEditInsertLine)->shortcut().isEmpty());
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
     QCOMPARE(m_main->Documents().size(), documents);
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_I));
     QCOMPARE(editor->Text(), QStringLiteral("eins\n\nzwei\ndrei"));
 
     m_main->BuildActionShortCuts();
@@ -272,6 +281,7 @@ void tst_TActionShortCuts::clearAndBuild_keysReachEditorThenComeBack()
     QCOMPARE(m_main->FindAction(actFindText)->shortcut(), Seq(kCtrlQ));
     QCOMPARE(m_main->FindAction(actEditCopy)->shortcut(), Seq(kCtrlC));
     QCOMPARE(m_main->FindAction(actEditSelectAll)->shortcut(), Seq(MakeShortCut('A', scCtrl)));
+    QCOMPARE(m_main->FindAction(actEditInsertLine)->shortcut(), Seq(MakeShortCut('I', scCtrl)));
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
     QCOMPARE(m_main->Documents().size(), documents + 1);
 }
