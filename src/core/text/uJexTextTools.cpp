@@ -135,6 +135,25 @@ QString JexWrapText(const QString& text, const QString& breakString, const QStri
     return result;
 }
 
+namespace {
+// Code point order of the case-folded texts; ASCII letters folded without a table look-up.
+int CompareIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        x = x < 128 ? (x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x) : QChar::toCaseFolded(x);
+        y = y < 128 ? (y >= u'A' && y <= u'Z' ? char16_t(y + 32) : y) : QChar::toCaseFolded(y);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+} // namespace
+
 QString SortTextLines(const QString& text, bool descending, const QString& lineBreak)
 {
     std::vector<QStringView> lines = SplitLines(text);
@@ -169,8 +188,8 @@ QString SortTextLines(const QString& text, bool descending, const QString& lineB
         // The C locale orders by code point: comparing the lines in place ignoring case is
         // the same order without a key per line.
         std::sort(order.begin(), order.end(), [&distinct, descending](qsizetype a, qsizetype b) {
-            const int c = distinct[static_cast<size_t>(a)].compare(distinct[static_cast<size_t>(b)],
-                                                                   Qt::CaseInsensitive);
+            const int c = CompareIgnoringCase(distinct[static_cast<size_t>(a)],
+                                              distinct[static_cast<size_t>(b)]);
             return descending ? c > 0 : c < 0;
         });
     } else {
