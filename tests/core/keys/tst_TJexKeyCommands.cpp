@@ -43,11 +43,11 @@ void tst_TJexKeyCommands::builtInEntries()
     QVERIFY(table.FindCommand(1519) < table.FindCommand(1512));
     QVERIFY(table.FindCommand(1588) < table.FindCommand(1585));
     QCOMPARE(table.FindCommand(1400), 0);
-    QCOMPARE(table.FindCommand(1513), -1);
+    QCOMPARE(table.FindCommand(1514), -1);
 
     QCOMPARE(table.FindCommandName(1520), QStringLiteral("actFindText"));
     QCOMPARE(table.GetUserCommand(1612), QStringLiteral("actSpellCheck"));
-    QCOMPARE(table.FindCommandName(1513), QString());
+    QCOMPARE(table.FindCommandName(1514), QString());
     QCOMPARE(table.FindCommandName(ecCopy), QString());
 }
 
@@ -78,7 +78,7 @@ void tst_TJexKeyCommands::keystrokeInfo_data()
     QTest::addColumn<QString>("info");
 
     QTest::newRow("user command") << 1520 << "actFindText";
-    QTest::newRow("user command without entry") << 1513 << "User Command";
+    QTest::newRow("user command without entry") << 1514 << "User Command";
     QTest::newRow("ecUserFirst itself has no entry") << 1001 << "User Command";
     QTest::newRow("undrawn plug-in number") << 64000 << "User Command";
     QTest::newRow("edit-control command") << 107 << "ecSelLineStart";
