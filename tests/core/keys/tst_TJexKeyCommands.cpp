@@ -31,12 +31,13 @@ void tst_TJexKeyCommands::builtInEntries()
     QList<QPair<QString, int>> commands{{QStringLiteral("kept"), 1}};
     table.GetCommands(commands);
 
-    QCOMPARE(commands.size(), 1 + 58);
+    QCOMPARE(commands.size(), 1 + 59);
+    QCOMPARE(table.FindCommandName(1513), QStringLiteral("actFileSaveAs"));
     QCOMPARE(commands[0], qMakePair(QStringLiteral("kept"), 1));
     QCOMPARE(commands[1], qMakePair(QStringLiteral("ecCompletionProposal"), 1400));
     // The column break of the table: left column's last, right column's first.
-    QCOMPARE(commands[28], qMakePair(QStringLiteral("actWindowCloseAll"), 1545));
-    QCOMPARE(commands[29], qMakePair(QStringLiteral("actExtrasOptions"), 1560));
+    QCOMPARE(commands[29], qMakePair(QStringLiteral("actWindowCloseAll"), 1545));
+    QCOMPARE(commands[30], qMakePair(QStringLiteral("actExtrasOptions"), 1560));
     QCOMPARE(commands.last(), qMakePair(QStringLiteral("actHelpAbout"), 1700));
 
     // The order is the table's, not the numbers'.
@@ -105,7 +106,7 @@ void tst_TJexKeyCommands::addedEntriesAndPluginCommands()
     table.AddEntry(record, QStringLiteral("ecRecordMacro"));
     table.AddEntry(playback, QStringLiteral("ecPlaybackMacro"));
 
-    QCOMPARE(table.Count(), 60);
+    QCOMPARE(table.Count(), 61);
     QCOMPARE(table.GetKeystrokeInfo(64001), QStringLiteral("ecPlaybackMacro"));
     QCOMPARE(table.FindCommandForName(QStringLiteral("ECRECORDMACRO")), 64000);
 
