@@ -34,6 +34,7 @@ constexpr TEntry kEntries[] = {
     {1518, "actFileFormatUNIX"},
     {1519, "actFileFormatMAC"},
     {1512, "actFileDeleteHistory"},
+    {1513, "actFileSaveAs"},
     {1520, "actFindText"},
     {1521, "actReplaceText"},
     {1522, "actFindNext"},

@@ -66,6 +66,7 @@
     X(actPlaybackMacro)                                                                            \
     X(actLoadMacro)                                                                                \
     X(actSaveMacro)                                                                                \
+    X(actRepeatMacro)                                                                              \
     X(actSpellCheck)                                                                               \
     X(actShowAutoSpellCheck)                                                                       \
     X(actNoSyntaxHighlighting)                                                                     \

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A macro: a name and the events it replays, in order. The macro owns its events.
@@ -31,6 +32,11 @@ public:
     TSynMacroEvent& Event(int index) const { return *m_events[size_t(index)]; }
     void AddEvent(std::unique_ptr<TSynMacroEvent> event);
     void Clear() { m_events.clear(); }
+    // Moves all events out, in their order; the macro is then empty.
+    std::vector<std::unique_ptr<TSynMacroEvent>> TakeEvents()
+    {
+        return std::exchange(m_events, {});
+    }
 
     // The text form, CR LF between lines, none after "end".
     QString GetAsString() const;

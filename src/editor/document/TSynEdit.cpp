@@ -670,9 +670,15 @@ void TSynEdit::OnUpdateUI(int updated)
     UpdateStatus();
 }
 
+void TSynEdit::EndUpdate()
+{
+    if (m_updateCount > 0 && --m_updateCount == 0)
+        UpdateStatus();
+}
+
 void TSynEdit::UpdateStatus(TSynStatusChanges forced)
 {
-    if (m_inCommand)
+    if (m_inCommand || m_updateCount > 0)
         return;
     TSynStatusChanges changes = forced;
     const TBufferCoord caret = CaretXY();

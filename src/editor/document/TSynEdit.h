@@ -118,6 +118,11 @@ public:
 
     void ExecuteCommand(int command, QChar ch = QChar(),
                         const QVariant& data = QVariant()) override;
+    // A batch of commands (a played macro): between the outermost BeginUpdate and its EndUpdate
+    // no status change is reported; EndUpdate reports what changed meanwhile, once.
+    void BeginUpdate() { ++m_updateCount; }
+    void EndUpdate();
+    bool InUpdate() const { return m_updateCount > 0; }
     // What the command processor remembers between two commands.
     TSynEditCommandState& CommandState() override { return m_commandState; }
 
@@ -251,6 +256,7 @@ private:
     bool m_insertMode = true;
     bool m_changePosted = false;
     bool m_inCommand = false;
+    int m_updateCount = 0;
 
     // The state last reported through StatusChange.
     TBufferCoord m_lastCaret{0, 0};

@@ -149,7 +149,7 @@ void TFileCommands::actFileSaveAsExecute()
 {
     if (TFrmEditor* editor = m_host.ActiveEditor())
         if (editor->SaveDocumentAs())
-            m_host.ReportCommand(actFileSave, editor->FileName());
+            m_host.ReportCommand(actFileSaveAs, editor->FileName());
 }
 
 void TFileCommands::actFileCloseExecute()

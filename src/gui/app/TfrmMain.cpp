@@ -27,6 +27,8 @@
 #include "gui/errors/TExceptionDialog.h"
 #include "gui/languages/TLanguageCommands.h"
 #include "gui/layout/TWindowBar.h"
+#include "gui/macros/TJexSynMacroRecorder.h"
+#include "gui/macros/TMacroCommands.h"
 #include "gui/search/TSearchCommands.h"
 #include "gui/settings/TFormPlacement.h"
 #include "gui/settings/THistoryMenu.h"
@@ -45,6 +47,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -69,8 +72,8 @@ public:
 };
 
 // The top menus in menu-bar order.
-const char* const kTopMenus[] = {"&Datei",   "B&earbeiten", "&Suchen", "&Ansicht",
-                                 "E&xtras",  "&Fenster",    "&Hilfe"};
+const char* const kTopMenus[] = {"&Datei",  "B&earbeiten", "&Suchen", "&Ansicht",
+                                 "E&xtras", "&Fenster",    "&Hilfe"};
 const QString kHistoryMenu = QStringLiteral("&Datei/&History");
 const QString kWindowMenu = QStringLiteral("&Fenster");
 const QString kHighlighterMenu = QStringLiteral("&Ansicht/Syntax-Highlighter");
@@ -135,6 +138,19 @@ void TfrmMain::FormCreate()
     m_languageCommands->CreateMenuItems(m_menus.value(kHighlighterMenu));
     AddCommands(m_toolCommands->Commands());
     AddCommands(m_toolCommands->Runner().Commands());
+    m_macroCommands = std::make_unique<TMacroCommands>(*this);
+    AddCommands(m_macroCommands->Commands());
+    m_macroCommands->OnBuildShortCuts = [this] { BuildActionShortCuts(); };
+    m_macroCommands->OnClearShortCuts = [this] { ClearActionShortCuts(); };
+    MacroRecorder().OnProcessCommand = [this](TSynJexBasicEvent&, int command, QChar ch,
+                                              const QVariant& data) {
+        TSynCommandEvent event{command, ch, data, false};
+        ProcessUserCommand(event);
+    };
+    connect(this, &TfrmMain::CommandExecuted, this,
+            [this](int command, const QString& name, const QVariant& data) {
+                MacroRecorder().AddCommandEvent(command, name, data);
+            });
     m_toolCommands->AttachMenu(m_menus.value(TToolCommands::ToolsMenuPath()));
     m_toolCommands->Runner().SetSettingsFile(m_settingsFile);
     m_toolCommands->Runner().AttachOutputWindow(this);
@@ -444,6 +460,8 @@ TFrmEditor* TfrmMain::CreateMDIChild(const QString& fileName, bool isNew)
                       mbOK);
         return nullptr;
     }
+    ++m_creatingChild;
+    auto creating = qScopeGuard([this] { --m_creatingChild; });
     auto* editor = new TFrmEditor(this);
     editor->setWindowTitle(name);
     editor->SynEditor->SetEditorOptions(m_editorOptions);
@@ -493,7 +511,13 @@ TFrmEditor* TfrmMain::CreateMDIChild(const QString& fileName, bool isNew)
         QDir::setCurrent(QFileInfo(name).absolutePath());
     }
     editor->SynEditor->setFocus();
-    return editor;
+    creating.dismiss();
+    --m_creatingChild;
+    // A played macro goes on in the window, which may close it: a guarded pointer.
+    const QPointer<TFrmEditor> created = editor;
+    if (m_creatingChild == 0 && IsActiveDocument(editor))
+        HandMacroRecorderTo(editor);
+    return created.data();
 }
 
 void TfrmMain::OpenCmdLineFile(const QString& name)
@@ -561,9 +585,29 @@ void TfrmMain::SubWindowActivated(QMdiSubWindow* window)
     if (previous && previous != next)
         previous->Deactivate();
     m_activeWindow = window;
-    if (next)
+    if (next) {
         next->Activate();
+        // A recording or a playback under way goes on in the new document; a new window
+        // takes it over once its file is loaded.
+        if (m_creatingChild == 0)
+            HandMacroRecorderTo(next);
+    }
     ChangeActiveForm();
+}
+
+void TfrmMain::HandMacroRecorderTo(TFrmEditor* editor)
+{
+    TJexSynMacroRecorder& recorder = MacroRecorder();
+    if (!editor || recorder.AttachedEditor() == editor->SynEditor)
+        return;
+    if (recorder.State() != TSynMacroState::Stopped)
+        recorder.BackupEvents();
+    recorder.AttachEditor(editor->SynEditor);
+    try {
+        recorder.RestoreEvents(editor->SynEditor);
+    } catch (...) {
+        TJexApplication::ReportCurrentException();
+    }
 }
 
 void TfrmMain::ChangeActiveForm()
@@ -643,10 +687,54 @@ QString TfrmMain::DefaultsFileName() const
     return QFileInfo(m_settingsFile).absolutePath() + QStringLiteral("/defaults.ini");
 }
 
+TJexSynMacroRecorder& TfrmMain::MacroRecorder()
+{
+    return m_macroCommands->Recorder();
+}
+
 void TfrmMain::ProcessUserCommand(TSynCommandEvent& event)
 {
-    // The program's own commands reach their actions once the macro commands exist.
-    Q_UNUSED(event);
+    const QString name = TJexKeyCommands::Instance().FindCommandName(event.Command);
+    if (name.isEmpty() || !FindAction(name))
+        return;
+    event.Handled = true;
+    TJexSynMacroRecorder& recorder = MacroRecorder();
+    // While recording, the action's handler records what it does.
+    if (recorder.State() == TSynMacroState::Recording) {
+        RunCommand(name);
+        return;
+    }
+    TFrmEditor* editor = ActiveEditor();
+    const bool hasData = event.Data.isValid() && !event.Data.isNull();
+    switch (event.Command) {
+    case 1501: // actFileOpen
+        if (hasData)
+            CreateMDIChild(event.Data.toString(), false);
+        return;
+    case 1513: // actFileSaveAs
+        if (hasData && editor)
+            editor->SaveFile(event.Data.toString());
+        return;
+    case 1520: // actFindText
+    case 1521: // actReplaceText
+        if (hasData && editor && event.Data.canConvert<TSearchEventData>()) {
+            const auto search = event.Data.value<TSearchEventData>();
+            editor->SearchReplace(search.SearchText, search.ReplaceText, search.Options,
+                                  search.UseRegex);
+            // A played macro ends after a search that found nothing (after its message).
+            if (!editor->LastSearchFound && recorder.State() == TSynMacroState::Playing)
+                recorder.StopPlayback();
+        }
+        return;
+    case 1602: // actEditInsertFile
+        if (hasData && editor)
+            m_editCommands->DoInsertFile(event.Data.toString());
+        return;
+    default:
+        if (event.Command >= 1603 && event.Command <= 1611 && editor)
+            editor->UpdateAppActions();
+        RunCommand(name);
+    }
 }
 
 // ---- keys of the actions ----------------------------------------------------------------------

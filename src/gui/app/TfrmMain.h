@@ -30,6 +30,8 @@ class TEditCommands;
 class TFileCommands;
 class TJexHighlighter;
 class TLanguageCommands;
+class TJexSynMacroRecorder;
+class TMacroCommands;
 class TFrmEditor;
 class THelpCommands;
 class THistoryMenu;
@@ -76,6 +78,8 @@ public:
     TLanguageCommands& LanguageCommands() { return *m_languageCommands; }
     TSearchCommands& SearchCommands() { return *m_searchCommands; }
     TToolCommands& ToolCommands() { return *m_toolCommands; }
+    TMacroCommands& MacroCommands() { return *m_macroCommands; }
+    TJexSynMacroRecorder& MacroRecorder();
     // The highlighters in catalogue order with their display names.
     const TJexCatalogue& Catalogue() const { return m_catalogue; }
     // The built-in colours and filters, written at every start: the application folder's
@@ -175,7 +179,9 @@ signals:
     // After the first show has opened the start documents.
     void FirstShown();
     // A command completed: its number in the command table (-1 when it has none), its name
-    // and its data. The macro recorder listens here.
+    // and its data (a file name, a TSearchEventData). The macro recorder listens here: a
+    // command becomes a macro step by reporting itself through ReportCommand once it has
+    // done its work (rows with TCommandRecording::Action are reported by RunCommand).
     void CommandExecuted(int command, const QString& name, const QVariant& data);
 
 protected:
@@ -199,6 +205,8 @@ private:
     void SaveHandler();
     void FormClose();
     void SubWindowActivated(QMdiSubWindow* window);
+    // Moves the macro recorder (its keys, a recording or playback under way) to the document.
+    void HandMacroRecorderTo(TFrmEditor* editor);
     void UpdateWindowMenu();
     void ShowHint(const QString& hint);
     void HintTimerTimer();
@@ -219,6 +227,7 @@ private:
     std::unique_ptr<TLanguageCommands> m_languageCommands;
     std::unique_ptr<TSearchCommands> m_searchCommands;
     std::unique_ptr<TToolCommands> m_toolCommands;
+    std::unique_ptr<TMacroCommands> m_macroCommands;
     std::vector<std::unique_ptr<TJexHighlighter>> m_highlighters;
     TJexCatalogue m_catalogue;
 
@@ -241,6 +250,8 @@ private:
     bool m_closed = false;
     // The shortcuts ClearActionShortCuts took away; BuildActionShortCuts gives them back.
     QHash<QAction*, QList<QKeySequence>> m_clearedShortcuts;
+    // CreateMDIChild is making a window (the recorder moves to it when it is complete).
+    int m_creatingChild = 0;
     // The key press that follows a shortcut this window has already dispatched.
     QKeyCombination m_eatKey = QKeyCombination();
 };

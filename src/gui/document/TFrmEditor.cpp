@@ -302,6 +302,7 @@ TSynSearchError TFrmEditor::SearchReplace(const QString& search, const QString& 
     if (m_run.ProgressShown && m_host)
         m_host->SetStatusPanel(4, m_fileName);
 
+    LastSearchFound = false;
     if (result.Error.Failed()) {
         JexMessageDlg(RegexErrorMessage(result.Error), mtError, mbOK);
         return result.Error;
@@ -310,6 +311,7 @@ TSynSearchError TFrmEditor::SearchReplace(const QString& search, const QString& 
     bool success = result.Count > 0;
     if (prompted && !SynEditor->ReadOnly())
         success = m_run.ReplaceAllAnswered || m_run.EndedByAnswer;
+    LastSearchFound = success;
     if (!success) {
         ShowNotFound(search);
         const TBufferCoord to =

@@ -100,6 +100,9 @@ public:
     TSynReplaceAction SynEditorReplaceText(const QString& search, const QString& replace, int line,
                                            int column);
 
+    // Whether the last SearchReplace found something (false also for a rejected pattern). A
+    // played macro ends after a search that found nothing.
+    bool LastSearchFound = true;
     TSynEditSearch Search;
     TSynEditRegexSearch RegexSearch;
     TSynReplaceAction LastReplaceAction = raCancel;

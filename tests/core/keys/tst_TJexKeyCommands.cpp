@@ -31,23 +31,24 @@ void tst_TJexKeyCommands::builtInEntries()
     QList<QPair<QString, int>> commands{{QStringLiteral("kept"), 1}};
     table.GetCommands(commands);
 
-    QCOMPARE(commands.size(), 1 + 58);
+    QCOMPARE(commands.size(), 1 + 59);
+    QCOMPARE(table.FindCommandName(1513), QStringLiteral("actFileSaveAs"));
     QCOMPARE(commands[0], qMakePair(QStringLiteral("kept"), 1));
     QCOMPARE(commands[1], qMakePair(QStringLiteral("ecCompletionProposal"), 1400));
     // The column break of the table: left column's last, right column's first.
-    QCOMPARE(commands[28], qMakePair(QStringLiteral("actWindowCloseAll"), 1545));
-    QCOMPARE(commands[29], qMakePair(QStringLiteral("actExtrasOptions"), 1560));
+    QCOMPARE(commands[29], qMakePair(QStringLiteral("actWindowCloseAll"), 1545));
+    QCOMPARE(commands[30], qMakePair(QStringLiteral("actExtrasOptions"), 1560));
     QCOMPARE(commands.last(), qMakePair(QStringLiteral("actHelpAbout"), 1700));
 
     // The order is the table's, not the numbers'.
     QVERIFY(table.FindCommand(1519) < table.FindCommand(1512));
     QVERIFY(table.FindCommand(1588) < table.FindCommand(1585));
     QCOMPARE(table.FindCommand(1400), 0);
-    QCOMPARE(table.FindCommand(1513), -1);
+    QCOMPARE(table.FindCommand(1514), -1);
 
     QCOMPARE(table.FindCommandName(1520), QStringLiteral("actFindText"));
     QCOMPARE(table.GetUserCommand(1612), QStringLiteral("actSpellCheck"));
-    QCOMPARE(table.FindCommandName(1513), QString());
+    QCOMPARE(table.FindCommandName(1514), QString());
     QCOMPARE(table.FindCommandName(ecCopy), QString());
 }
 
@@ -78,7 +79,7 @@ void tst_TJexKeyCommands::keystrokeInfo_data()
     QTest::addColumn<QString>("info");
 
     QTest::newRow("user command") << 1520 << "actFindText";
-    QTest::newRow("user command without entry") << 1513 << "User Command";
+    QTest::newRow("user command without entry") << 1514 << "User Command";
     QTest::newRow("ecUserFirst itself has no entry") << 1001 << "User Command";
     QTest::newRow("undrawn plug-in number") << 64000 << "User Command";
     QTest::newRow("edit-control command") << 107 << "ecSelLineStart";
@@ -105,7 +106,7 @@ void tst_TJexKeyCommands::addedEntriesAndPluginCommands()
     table.AddEntry(record, QStringLiteral("ecRecordMacro"));
     table.AddEntry(playback, QStringLiteral("ecPlaybackMacro"));
 
-    QCOMPARE(table.Count(), 60);
+    QCOMPARE(table.Count(), 61);
     QCOMPARE(table.GetKeystrokeInfo(64001), QStringLiteral("ecPlaybackMacro"));
     QCOMPARE(table.FindCommandForName(QStringLiteral("ECRECORDMACRO")), 64000);
 

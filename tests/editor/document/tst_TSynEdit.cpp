@@ -180,6 +180,21 @@ void TestSynEdit::status()
     ed.SetCaretXY({3, 1});
     QCOMPARE(ed.CaretXY(), (TBufferCoord{3, 1}));
     QCOMPARE(ed.LineText(1), QStringLiteral("äöx"));
+
+    // A batch (a played macro) reports once, at its end, what changed meanwhile.
+    ed.SetInsertMode(true);
+    ed.SetCaretXY({1, 1});
+    spy.clear();
+    ed.BeginUpdate();
+    ed.BeginUpdate();
+    for (const char c : {'a', 'b', 'c'})
+        ed.ExecuteCommand(ecChar, QLatin1Char(c));
+    ed.EndUpdate();
+    QVERIFY(spy.isEmpty());
+    ed.EndUpdate();
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(spy.first().at(0).toInt() & scCaretX);
+    QCOMPARE(ed.LineText(1), QStringLiteral("abcäöx"));
 }
 
 void TestSynEdit::commandNotifications()
