@@ -269,12 +269,13 @@ void tst_TActionShortCuts::clearAndBuild_keysReachEditorThenComeBack()
     m_main->ClearActionShortCuts(); // playback while recording: the first memory counts
     QVERIFY(m_main->FindAction(actFileNew)->shortcut().isEmpty());
     QVERIFY(m_main->FindAction(actFindText)->shortcut().isEmpty());
-    // The keys reach the edit control: Ctrl+N opens nothing, Ctrl+I is its ecInsertLine.
+    // The keys reach the edit control: Ctrl+I is its ecInsertLine, and Ctrl+N its user
+    // command 1500, which the window carries out as the action (so that a recording sees it).
     QVERIFY(m_main->FindAction(actEditInsertLine)->shortcut().isEmpty());
-    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
-    QCOMPARE(m_main->Documents().size(), documents);
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_I));
     QCOMPARE(editor->Text(), QStringLiteral("eins\n\nzwei\ndrei"));
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
+    QCOMPARE(m_main->Documents().size(), documents + 1);
 
     m_main->BuildActionShortCuts();
     QCOMPARE(m_main->FindAction(actFileNew)->shortcut(), Seq(MakeShortCut('N', scCtrl)));
@@ -283,7 +284,7 @@ void tst_TActionShortCuts::clearAndBuild_keysReachEditorThenComeBack()
     QCOMPARE(m_main->FindAction(actEditSelectAll)->shortcut(), Seq(MakeShortCut('A', scCtrl)));
     QCOMPARE(m_main->FindAction(actEditInsertLine)->shortcut(), Seq(MakeShortCut('I', scCtrl)));
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
-    QCOMPARE(m_main->Documents().size(), documents + 1);
+    QCOMPARE(m_main->Documents().size(), documents + 2);
 }
 
 QTEST_MAIN(tst_TActionShortCuts)
