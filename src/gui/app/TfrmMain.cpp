@@ -1014,6 +1014,11 @@ bool TfrmMain::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+namespace {
+// A shortcut's action is running (see TfrmMain::eventFilter).
+bool triggeringShortcut = false;
+} // namespace
+
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
 {
     // Shortcuts are dispatched here rather than by Qt, which runs none of several enabled
@@ -1029,14 +1034,21 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
         // Accepting keeps Qt's shortcut map out; the key press that follows is swallowed.
         keyEvent->accept();
         m_eatKey = keyEvent->keyCombination();
+        // An action may open a modal dialog before its key press arrives; keys typed into
+        // that dialog must not make the window forget the key press it is to swallow.
+        const bool outerTrigger = triggeringShortcut;
+        triggeringShortcut = true;
         action->trigger();
+        triggeringShortcut = outerTrigger;
         return true;
     }
     if (e->type() == QEvent::KeyPress && m_eatKey != QKeyCombination()) {
-        const QKeyCombination eat = m_eatKey;
-        m_eatKey = QKeyCombination();
-        if (static_cast<QKeyEvent*>(e)->keyCombination() == eat)
+        if (static_cast<QKeyEvent*>(e)->keyCombination() == m_eatKey) {
+            m_eatKey = QKeyCombination();
             return true;
+        }
+        if (!triggeringShortcut)
+            m_eatKey = QKeyCombination();
     }
     return false;
 }

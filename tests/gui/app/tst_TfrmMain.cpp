@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -65,6 +66,7 @@ private slots:
     void startWithEditor();
     void shortcut_actionBeatsKeystrokeTable();
     void shortcut_firstEnabledActionWins();
+    void shortcut_keyPressSwallowedAfterTypingInADialog();
     void historyMenu_reopensAndClears();
     void brokenSettings_startWithDefaults();
     void commandException_reachesHandler();
@@ -392,6 +394,32 @@ void tst_TfrmMain::shortcut_firstEnabledActionWins()
     QTest::keyClick(main->GetSynEditor(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(second, 1);
     QCOMPARE(main->Documents().size(), 1);
+}
+
+// An action that opens a modal dialog gets the keys typed there before its own key press
+// arrives: that key press must still be swallowed, not typed into the document (Ctrl+Shift+R
+// asks for the macro's name, and its key press then stopped the recording it had started).
+void tst_TfrmMain::shortcut_keyPressSwallowedAfterTypingInADialog()
+{
+    auto main = Start();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    TSynEdit* editor = main->GetSynEditor();
+    QVERIFY(editor);
+    QLineEdit dialogField; // stands for the dialog's input field
+    auto* action = new QAction(QStringLiteral("Fragt"));
+    action->setObjectName(QStringLiteral("actFragt"));
+    action->setShortcut(QKeySequence(Qt::Key_Q));
+    connect(action, &QAction::triggered, this,
+            [&dialogField] { QTest::keyClicks(&dialogField, QStringLiteral("demo")); });
+    main->AddCommand(action);
+    main->addAction(action);
+
+    QTest::keyClick(editor, Qt::Key_Q);
+    QCOMPARE(dialogField.text(), QStringLiteral("demo"));
+    // The press of Q did not reach the edit control; the next key does.
+    QTest::keyClick(editor, Qt::Key_X);
+    QCOMPARE(editor->Text(), QStringLiteral("x"));
 }
 
 void tst_TfrmMain::historyMenu_reopensAndClears()
