@@ -862,3 +862,16 @@ bool WriteTextFile(const QString& fileName, const char* utf8Lf, qsizetype length
     }
     return result == TEncodeResult::Ok;
 }
+
+bool ReadTextFile(const QString& fileName, QByteArray& utf8Lf, TJexTextFormat& format,
+                  QString& error)
+{
+    utf8Lf.clear();
+    return ReadTextFile(
+        fileName,
+        [&utf8Lf](const char* utf8, qsizetype length) {
+            utf8Lf.append(utf8, length);
+            return true;
+        },
+        format, nullptr, error);
+}

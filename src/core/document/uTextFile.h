@@ -52,6 +52,9 @@ QByteArray EncodeText(const QByteArray& utf8Lf, const TJexTextFormat& format,
 // (a device or pipe).
 bool ReadTextFile(const QString& fileName, const TTextSink& sink, TJexTextFormat& format,
                   qint64* fileSize, QString& error, qsizetype chunkSize = kTextFileChunkSize);
+// The same, collecting the whole converted text in `utf8Lf`.
+bool ReadTextFile(const QString& fileName, QByteArray& utf8Lf, TJexTextFormat& format,
+                  QString& error);
 
 // Writes the text (UTF-8, LF line ends) atomically in the given format, as EncodeText describes.
 // A symbolic link is written through and an existing file keeps its permissions. When the

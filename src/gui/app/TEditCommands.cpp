@@ -177,13 +177,7 @@ void TEditCommands::DoInsertFile(const QString& fileName)
     QByteArray text;
     TJexTextFormat format;
     QString error;
-    const bool read = ReadTextFile(
-        fileName,
-        [&text](const char* utf8, qsizetype length) {
-            text.append(utf8, length);
-            return true;
-        },
-        format, nullptr, error);
+    const bool read = ReadTextFile(fileName, text, format, error);
     if (!read) {
         JexMessageDlg(
             QStringLiteral("Fehler beim Laden der Datei \"%1\":\r\n%2").arg(fileName, error),

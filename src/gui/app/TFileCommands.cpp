@@ -119,13 +119,7 @@ void TFileCommands::actFileReloadExecute()
     QByteArray text;
     TJexTextFormat format;
     QString error;
-    const bool read = ReadTextFile(
-        name,
-        [&text](const char* utf8, qsizetype length) {
-            text.append(utf8, length);
-            return true;
-        },
-        format, nullptr, error);
+    const bool read = ReadTextFile(name, text, format, error);
     if (!read) {
         JexMessageDlg(QStringLiteral("Die Datei \"%1\" konnte nicht erneut geöffnet werden.\r\n%2")
                           .arg(name, error),
