@@ -710,6 +710,12 @@ struct TDesktopEntry
         text += QLatin1String("[Desktop Entry]\n");
         text += QLatin1String("Type=Application\n");
         text += QLatin1String("Name=") + DesktopEscape(JexShellLinkName()) + QLatin1Char('\n');
+        // What the installed entry (data/jexeditor.desktop) shows in the menu: this one has
+        // its id and takes its place.
+        text += QLatin1String("Comment=Programmer's text editor with syntax highlighting\n");
+        text += QStringLiteral("Comment[de]=Texteditor für Programmierer mit Syntaxhervorhebung\n");
+        text += QLatin1String("Icon=jexeditor\n");
+        text += QLatin1String("Categories=Utility;TextEditor;\n");
         text += QLatin1String("Exec=") + Exec + QLatin1Char('\n');
         text += QLatin1String("Terminal=false\n");
         text += QLatin1String("MimeType=") + list(mimeTypes) + QLatin1Char('\n');
@@ -741,6 +747,20 @@ void RunIfPresent(const QString& program, const QString& argument)
         process.kill();
         process.waitForFinished(1000);
     }
+}
+
+// The installed desktop entry with the id the per-user one has (<prefix>/share/applications
+// in $XDG_DATA_DIRS), or the empty text.
+QString InstalledDesktopFile(const QString& userDesktopFile)
+{
+    const QStringList files = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QLatin1String("applications/") + kDesktopId);
+    const QString user = QFileInfo(userDesktopFile).absoluteFilePath();
+    for (const QString& file : files) {
+        if (QFileInfo(file).absoluteFilePath() != user)
+            return file;
+    }
+    return QString();
 }
 
 // The MIME types the desktop already gives the extension by a glob of its own.
@@ -784,9 +804,25 @@ bool ApplyRegistration(const QStringList& extensions, bool unregister, const QSt
         SetError(errorText, mimeFile, parseError);
         return false;
     }
+    // The per-user entry shadows an installed one of the same id. So the first registration
+    // starts from a copy of the installed entry (its name, icon, categories and types stay in
+    // the menu and in "Open With"), and the copy goes again once it holds nothing else.
+    QByteArray installedData;
+    const QString installedFile = InstalledDesktopFile(desktopFile);
+    if (!installedFile.isEmpty()) {
+        QFile file(installedFile);
+        if (file.open(QIODevice::ReadOnly))
+            installedData = file.readAll();
+    }
     TDesktopEntry desktop;
-    if (QFileInfo::exists(desktopFile))
+    bool copiedInstalled = false;
+    if (QFileInfo::exists(desktopFile)) {
         desktop.Parse(desktopData);
+    } else if (!unregister && !installedData.isEmpty()) {
+        desktopData = installedData;
+        desktop.Parse(desktopData);
+        copiedInstalled = true;
+    }
     TMimeAppsList mimeApps(mimeAppsData);
     const QByteArray desktopId = kDesktopId.toUtf8();
 
@@ -867,9 +903,14 @@ bool ApplyRegistration(const QStringList& extensions, bool unregister, const QSt
                 ? desktop.MergedBytes(desktopData, QString(), QString())
                 : desktop.MergedBytes(desktopData, DesktopExec(programPath),
                                       DesktopEscape(verb.isEmpty() ? JexShellEditVerb() : verb));
-        desktopChanged = newDesktopData != desktopData;
-        if (desktopChanged)
+        desktopChanged = copiedInstalled || newDesktopData != desktopData;
+        if (unregister && desktop.Types.isEmpty() && !installedData.isEmpty() &&
+            newDesktopData == installedData) {
+            desktopChanged = true;
+            ok = RemoveFile(desktopFile, errorText);
+        } else if (desktopChanged) {
             ok = WriteFileAtomically(desktopFile, newDesktopData, errorText);
+        }
     } else if (ok && (!unregister || desktop.IsOurs)) {
         if (!unregister) {
             desktop.Exec = DesktopExec(programPath);

@@ -76,6 +76,10 @@ QMap<QString, QString> AddedAssociations(const QString& mimeAppsFile)
 
 const QString kProgram = QStringLiteral("/opt/jex editor/jex\"editor");
 
+// The desktop entry `cmake --install` puts into <prefix>/share/applications.
+const QString kInstalledEntry =
+    QDir::cleanPath(QStringLiteral(JEX_TEST_DATA_DIR "/../../data/jexeditor.desktop"));
+
 } // namespace
 
 class tst_uJexShell : public QObject
@@ -88,6 +92,7 @@ private:
     QString m_dataHome;
     QString m_configHome;
     QString m_work;
+    QString m_systemData;
 
     QString MimeFile() const { return m_dataHome + "/mime/packages/jexeditor-user.xml"; }
     QString DesktopFile() const { return m_dataHome + "/applications/jexeditor.desktop"; }
@@ -100,6 +105,23 @@ private slots:
         m_dataHome = m_root.filePath("data");
         m_configHome = m_root.filePath("config");
         m_work = m_root.filePath("work");
+        // System data folders of the test's own: one for an installed desktop entry, and
+        // one per real folder that only lends its MIME database (so that an installed copy of
+        // the program on this machine plays no part).
+        m_systemData = m_root.filePath("system");
+        QStringList dataDirs{m_systemData};
+        QString realDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+        if (realDirs.isEmpty())
+            realDirs = "/usr/local/share:/usr/share";
+        for (const QString& dir : realDirs.split(':', Qt::SkipEmptyParts)) {
+            if (!QFileInfo(dir + "/mime").isDir())
+                continue;
+            const QString lender = m_root.filePath("mime%1").arg(dataDirs.size());
+            QVERIFY(QDir().mkpath(lender));
+            QVERIFY(QFile::link(dir + "/mime", lender + "/mime"));
+            dataDirs << lender;
+        }
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs.join(':')));
         qputenv("HOME", QFile::encodeName(m_root.filePath("home")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome));
@@ -110,7 +132,7 @@ private slots:
 
     void init()
     {
-        for (const QString& folder : {m_dataHome, m_configHome, m_work})
+        for (const QString& folder : {m_dataHome, m_configHome, m_work, m_systemData})
             QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(m_work));
     }
@@ -523,6 +545,55 @@ private slots:
         QVERIFY(UnregisterFileType("txt", &error));
         QCOMPARE(error, QString());
         QCOMPARE(ReadAll(DesktopFile()), installed);
+    }
+
+    void Registration_writesAValidEntryLikeTheInstalledOne_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("program not installed") << false;
+        QTest::newRow("installed entry in the system folders") << true;
+    }
+
+    // The per-user entry has the installed one's id and shadows it: it must keep what the
+    // menu shows (name, icon, comment, categories) and the types the installed one opens.
+    void Registration_writesAValidEntryLikeTheInstalledOne()
+    {
+        QFETCH(bool, installed);
+        const QByteArray installedEntry = ReadAll(kInstalledEntry);
+        QVERIFY2(installedEntry.startsWith("[Desktop Entry]"), qPrintable(kInstalledEntry));
+        if (installed)
+            QVERIFY(WriteAll(m_systemData + "/applications/jexeditor.desktop", installedEntry));
+        QString error;
+        QVERIFY(RegisterFileExts(false, "x.jexq;x.cpp", JexShellEditVerb(), QString(), kProgram,
+                                 &error));
+        QCOMPARE(error, QString());
+
+        const QMap<QString, QString> reference = DesktopGroup(kInstalledEntry, "[Desktop Entry]");
+        const QMap<QString, QString> entry = DesktopGroup(DesktopFile(), "[Desktop Entry]");
+        for (const QString& key : {"Name", "Icon", "Comment", "Comment[de]", "Categories"})
+            QCOMPARE(entry.value(key), reference.value(key));
+        QStringList expectedTypes{"text/x-jexeditor-jexq", "text/x-c++src"};
+        if (installed)
+            expectedTypes = reference.value("MimeType").split(';', Qt::SkipEmptyParts) +
+                            QStringList{"text/x-jexeditor-jexq"};
+        QCOMPARE(entry.value("MimeType").split(';', Qt::SkipEmptyParts), expectedTypes);
+        QCOMPARE(DesktopGroup(DesktopFile(), "[Desktop Action edit]").value("Exec"),
+                 QString("\"/opt/jex editor/jex\\\\\"editor\" %F"));
+
+        const QString validator = QStandardPaths::findExecutable(
+            "desktop-file-validate", QString::fromLocal8Bit(m_originalPath).split(':'));
+        if (!validator.isEmpty()) {
+            QProcess process;
+            process.start(validator, {DesktopFile()});
+            QVERIFY(process.waitForFinished(30000));
+            const QByteArray output = process.readAllStandardOutput();
+            QVERIFY2(process.exitCode() == 0 && !output.contains("error:"), output.constData());
+        }
+
+        // Taking the last type away gives the menu back the installed entry.
+        QVERIFY(RegisterFileExts(true, "x.jexq;x.cpp", QString(), QString(), QString(), &error));
+        QCOMPARE(error, QString());
+        QVERIFY(!QFileInfo::exists(DesktopFile()));
     }
 
     void RegisterFileType_keepsOtherExtensionsAndIsIdempotent()
