@@ -4,6 +4,8 @@
 #include "gui/app/uProgramIcon.h"
 #include "gui/errors/TExceptionDialog.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,7 +21,10 @@ TJexApplication::TJexApplication(int& argc, char** argv) : QApplication(argc, ar
     // No display name: the platform would append it to every window title, and the main
     // window's caption is the product name with its version alone.
     setApplicationName(QStringLiteral("jexeditor"));
-    setWindowIcon(JexProgramIcon());
+    // The installed desktop entry's id: Wayland compositors match windows to it.
+    setDesktopFileName(QStringLiteral("jexeditor"));
+    // The installed icon when the theme has it; the drawn one for an uninstalled copy.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("jexeditor"), JexProgramIcon()));
 }
 
 bool TJexApplication::notify(QObject* receiver, QEvent* event)
@@ -60,17 +65,24 @@ void TJexApplication::Dispatch(const std::exception* e, const QString& className
     }
 }
 
+QStringList TJexApplication::TranslationFolders()
+{
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+            QDir(applicationDirPath()).filePath(QStringLiteral("../share/jexeditor/translations"))};
+}
+
 bool TJexApplication::InstallGermanTranslation()
 {
     auto* translator = new QTranslator(this);
-    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
+    for (const QString& folder : TranslationFolders()) {
+        if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), folder)) {
+            installTranslator(translator);
+            return true;
+        }
     }
-    installTranslator(translator);
-    return true;
+    delete translator;
+    return false;
 }
 
 void TJexApplication::SetExceptionHandler(TExceptionHandler handler)

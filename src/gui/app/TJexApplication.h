@@ -23,9 +23,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Loads Qt's German translation (standard buttons, dialogs); false when it is missing.
-    // Call once at start.
+    // Loads Qt's German translation (standard buttons, dialogs) from the first of
+    // TranslationFolders that has it; false when none has. Call once at start.
     bool InstallGermanTranslation();
+    // Qt's translations folder, then the installed program's own
+    // (<bin>/../share/jexeditor/translations, where `cmake --install` puts qtbase_de.qm).
+    static QStringList TranslationFolders();
 
     // Null restores the default handler, TExceptionDialog::HandleException.
     static void SetExceptionHandler(TExceptionHandler handler);
