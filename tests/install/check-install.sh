@@ -3,7 +3,7 @@
 # Installs the build into a temporary prefix and checks what the desktop needs from it: the
 # program, a valid desktop entry whose MIME types the system knows, the icon in every size
 # and Qt's German translation.
-# Usage: check-install.sh BUILD_DIR [TRANSLATION_FILE ...]
+# Usage: check-install.sh BUILD_DIR [TRANSLATION_FILE ...]; $CMAKE names the cmake to use.
 set -euo pipefail
 
 build=$1
@@ -18,7 +18,7 @@ fail() {
 }
 
 prefix=$tmp/prefix
-cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" ||
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$tmp/install.log" ||
     { cat "$tmp/install.log" >&2; exit 1; }
 
 [ -x "$prefix/bin/jexeditor" ] || fail "bin/jexeditor missing or not executable"
@@ -86,7 +86,7 @@ for file in "${translations[@]}"; do
 done
 
 # A packager's staged install: DESTDIR in front of every installed path.
-DESTDIR=$tmp/stage cmake --install "$build" --prefix /usr >"$tmp/stage.log" ||
+DESTDIR=$tmp/stage "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$tmp/stage.log" ||
     { cat "$tmp/stage.log" >&2; exit 1; }
 for file in bin/jexeditor share/applications/jexeditor.desktop \
     share/icons/hicolor/scalable/apps/jexeditor.svg; do
