@@ -58,7 +58,9 @@ QString GetEnvVar(const QString& name);
 // manager's "Open With"):
 //  - an extension without a MIME type of its own gets the type text/x-jexeditor-<ext>, a
 //    subclass of text/plain, in $XDG_DATA_HOME/mime/packages/jexeditor-user.xml;
-//  - $XDG_DATA_HOME/applications/jexeditor.desktop lists every registered type;
+//  - $XDG_DATA_HOME/applications/jexeditor.desktop lists every registered type; it has the
+//    id of the installed entry and shadows it, so the first registration starts from a copy of
+//    the installed entry, and unregistering the last type deletes a copy left unchanged;
 //  - each type gets jexeditor.desktop under [Added Associations] in $XDG_CONFIG_HOME/mimeapps.list;
 //  - update-mime-database and update-desktop-database run when they are on PATH.
 // The desktop entry records what was added, so that unregistering takes away exactly that and
