@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -611,11 +612,15 @@ void TfrmLanguageOptions::btnDelTemplateClick()
     if (!current)
         return;
     const int index = lvTemplate->indexOfTopLevelItem(current);
-    // The deleted body is not stored, and the item that becomes current shows its own.
+    // The deleted body is not stored, and the item that becomes current shows its own. The
+    // list stays quiet while the item goes: it would report the new current item by an index
+    // that still counts the deleted one.
     m_currentTemplate = -1;
-    edtCode->SetModified(false);
     m_templates.removeAt(index);
-    delete current;
+    {
+        const QSignalBlocker blocker(lvTemplate);
+        delete lvTemplate->takeTopLevelItem(index);
+    }
     QTreeWidgetItem* next = lvTemplate->currentItem();
     ShowTemplateCode(next ? lvTemplate->indexOfTopLevelItem(next) : -1);
 }

@@ -66,6 +66,8 @@ private slots:
     void loadsOptionsFile();
     void okWritesSectionsAndMakesFolder();
     void templatesKeepBlankLines();
+    void templateEditAndDelete();
+    void gridRows();
     void styleAndColourActAtOnce();
     void cancelRestoresColours_data();
     void cancelRestoresColours();
@@ -239,6 +241,47 @@ void tst_TfrmLanguageOptions::templatesKeepBlankLines()
     QCOMPARE(FileLines(TemplateFile()),
              (QStringList{"[for | for loop]", "for i in range(|):", "", "    pass", "", "[def | ]",
                           "def f():", "", "    return |", "[cls | class]", "class |:"}));
+}
+
+void tst_TfrmLanguageOptions::templateEditAndDelete()
+{
+    WriteFile(TemplateFile(), {"[a | first]", "A", "[b | second]", "B", "", "B2"});
+    Open();
+    // A modified body that is deleted is not stored anywhere; the next one shows its own.
+    m_dialog->edtCode->SetText(QStringLiteral("changed"));
+    m_dialog->btnDelTemplate->click();
+    QCOMPARE(m_dialog->lvTemplate->topLevelItemCount(), 1);
+    QCOMPARE(m_dialog->edtCode->Text(), QStringLiteral("B\n\nB2"));
+
+    m_prompts.DialogAnswers.enqueue([](QDialog& dialog) {
+        auto& edit = dynamic_cast<TfrmEditTemplates&>(dialog);
+        edit.edtShortcut->setText(QStringLiteral("bb"));
+        edit.edtDesc->clear();
+        return int(QDialog::Accepted);
+    });
+    m_dialog->btnEditTemplate->click();
+    QCOMPARE(m_prompts.Asked().last().Caption, QStringLiteral("Code-Vorlagen bearbeiten"));
+    QCOMPARE(m_dialog->lvTemplate->currentItem()->text(0), QStringLiteral("bb"));
+    m_dialog->btnOK->click();
+    QCOMPARE(FileLines(TemplateFile()), (QStringList{"[bb | ]", "B", "", "B2"}));
+}
+
+void tst_TfrmLanguageOptions::gridRows()
+{
+    Open();
+    m_dialog->btnAddRow->click();
+    m_dialog->btnAddRow->click();
+    QCOMPARE(m_dialog->gridStrings->rowCount(), 3);
+    m_dialog->gridStrings->item(2, 0)->setText(QStringLiteral("x"));
+    m_dialog->gridStrings->setCurrentCell(1, 0);
+    m_dialog->btnDeleteRow->click();
+    QCOMPARE(m_dialog->gridStrings->rowCount(), 2);
+    QCOMPARE(m_dialog->gridStrings->item(1, 0)->text(), QStringLiteral("x"));
+
+    m_dialog->btnResetGrid->click();
+    QCOMPARE(m_dialog->gridStrings->rowCount(), 1);
+    QCOMPARE(m_dialog->gridStrings->item(0, 0)->text(), QString());
+    QVERIFY(!m_dialog->btnDeleteRow->isEnabled());
 }
 
 void tst_TfrmLanguageOptions::styleAndColourActAtOnce()
