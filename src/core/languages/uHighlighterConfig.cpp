@@ -9,14 +9,35 @@ namespace {
 const QString kFilter = QStringLiteral("Filter");
 }
 
+QString AttributeValueText(const TSynHighlighterAttribute& attribute)
+{
+    return QStringLiteral("%1;%2;%3")
+        .arg(attribute.Background)
+        .arg(attribute.Foreground)
+        .arg(attribute.Style);
+}
+
+bool ReadAttributeValue(const QString& value, TSynHighlighterAttribute& attribute)
+{
+    const QStringList fields = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (fields.size() != 3)
+        return false;
+    int number = 0;
+    if (TryStringToInt(fields[0], number))
+        attribute.Background = number;
+    if (TryStringToInt(fields[1], number))
+        attribute.Foreground = number;
+    if (TryStringToInt(fields[2], number))
+        attribute.Style = number;
+    return true;
+}
+
 void SaveHighlighterConfig(TIniFile& ini, const TJexCatalogue& catalogue)
 {
     for (const TJexCatalogueEntry& entry : catalogue) {
         const TJexHighlighter& h = *entry.Highlighter;
         for (const TSynHighlighterAttribute& a : h.Attributes())
-            ini.WriteString(
-                h.ComponentName(), a.Name,
-                QStringLiteral("%1;%2;%3").arg(a.Background).arg(a.Foreground).arg(a.Style));
+            ini.WriteString(h.ComponentName(), a.Name, AttributeValueText(a));
         ini.WriteString(h.ComponentName(), kFilter, h.DefaultFilter());
     }
 }
@@ -27,18 +48,8 @@ void LoadHighlighterConfig(const TIniFile& ini, TJexHighlighter& highlighter)
     for (int i = 0; i < highlighter.Attributes().size(); ++i) {
         TSynHighlighterAttribute& a = highlighter.Attribute(i);
         const QString value = ini.ReadString(section, a.Name, QStringLiteral("?"));
-        if (value == QLatin1String("?"))
-            continue;
-        const QStringList fields = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        if (fields.size() != 3)
-            continue;
-        int number = 0;
-        if (TryStringToInt(fields[0], number))
-            a.Background = number;
-        if (TryStringToInt(fields[1], number))
-            a.Foreground = number;
-        if (TryStringToInt(fields[2], number))
-            a.Style = number;
+        if (value != QLatin1String("?"))
+            ReadAttributeValue(value, a);
     }
     highlighter.SetDefaultFilter(ini.ReadString(section, kFilter, highlighter.DefaultFilter()));
 }

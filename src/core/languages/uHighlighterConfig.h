@@ -7,12 +7,19 @@
 
 class TIniFile;
 class TJexHighlighter;
+struct TSynHighlighterAttribute;
 
 // The colours, styles and filter of the highlighters in a settings file: one section per
 // highlighter, named after its component name, with one key per attribute (its storage name)
 // holding "background;foreground;style" and the key "Filter". The program writes its built-in
 // state to defaults.ini at every start, reads the user's state from jexeditor.ini and writes it
 // back there at exit.
+
+// One attribute's value, "background;foreground;style" in signed decimals.
+QString AttributeValueText(const TSynHighlighterAttribute& attribute);
+// Sets the attribute from such a value. A value that is not three fields (runs of ";" count as
+// one) is ignored whole; a field that is no integer leaves its part. False when ignored.
+bool ReadAttributeValue(const QString& value, TSynHighlighterAttribute& attribute);
 
 // Writes every catalogue highlighter, in catalogue order; other keys stay.
 void SaveHighlighterConfig(TIniFile& ini, const TJexCatalogue& catalogue);
