@@ -53,11 +53,6 @@ qsizetype SectionHeader(TIniStrings& document, const QString& section, bool appe
 }
 } // namespace
 
-QString KeyReplaceKeyToShow(const QString& storedKey)
-{
-    return storedKey == QLatin1String("#61") ? QStringLiteral("=") : storedKey;
-}
-
 QString KeyReplaceKeyToStore(const QString& shownKey)
 {
     return shownKey.trimmed() == QLatin1String("=") ? QStringLiteral("#61") : shownKey;
@@ -74,9 +69,9 @@ TLanguageOptionsData ReadLanguageOptions(TIniStrings& document)
                 continue;
             const qsizetype eq = line.indexOf(QLatin1Char('='));
             if (eq < 0)
-                data.KeyReplace.append({KeyReplaceKeyToShow(line), QString()});
+                data.KeyReplace.append({line, QString()});
             else
-                data.KeyReplace.append({KeyReplaceKeyToShow(line.left(eq)), line.mid(eq + 1)});
+                data.KeyReplace.append({line.left(eq), line.mid(eq + 1)});
         }
     }
 

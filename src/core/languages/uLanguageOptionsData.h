@@ -45,8 +45,8 @@ struct TLanguageOptionsData
     bool operator==(const TLanguageOptionsData&) const = default;
 };
 
-// The key "=" is stored as "#61"; the grid shows such a key as "=" again.
-QString KeyReplaceKeyToShow(const QString& storedKey);
+// A key typed as "=" (blanks around it ignored) is stored as "#61", since "=" ends the key of
+// the line; the grid shows a stored key as it stands, "#61" included.
 QString KeyReplaceKeyToStore(const QString& shownKey);
 
 // Reads the document (compacting the sections read). Each row's value comes from its own

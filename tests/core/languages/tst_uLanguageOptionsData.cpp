@@ -71,10 +71,10 @@ void tst_uLanguageOptionsData::newFileLayout()
                           "AutoReplaceOnlyInFile=1", "", "[KeyReplace]", "ä=&auml;", "#61=&#61;",
                           "ä=again", "="}));
 
-    // Read back: "#61" shows as "=", blank words are gone, every row is there.
+    // Read back: the "=" key as "#61", blank words gone, every row there.
     TLanguageOptionsData expected = data;
     expected.IgnoreWords = {QStringLiteral("foo"), QStringLiteral("bar")};
-    expected.KeyReplace[1].Key = QStringLiteral("=");
+    expected.KeyReplace[1].Key = QStringLiteral("#61");
     QCOMPARE(ReadLanguageOptions(document), expected);
 }
 
@@ -105,7 +105,7 @@ void tst_uLanguageOptionsData::readRows()
                                      "[Spellcheck]", "Attributes=Comment,\"Reserved Word\""});
     const TLanguageOptionsData data = ReadLanguageOptions(document);
     QCOMPARE(data.KeyReplace,
-             (QList<TKeyReplaceRow>{{"#10", "x"}, {"#1", "y"}, {"=", " = "}, {"k", ""}, {"", ""}}));
+             (QList<TKeyReplaceRow>{{"#10", "x"}, {"#1", "y"}, {"#61", " = "}, {"k", ""}, {"", ""}}));
     QCOMPARE(data.Attributes, (QStringList{"Comment", "Reserved Word"}));
 }
 

@@ -170,7 +170,7 @@ void tst_TfrmLanguageOptions::loadsOptionsFile()
                "ReverseAutoReplace=1", "AutoReplaceOnlyInFile=1"});
     Open();
     QCOMPARE(m_dialog->gridStrings->rowCount(), 2);
-    QCOMPARE(m_dialog->gridStrings->item(0, 0)->text(), QStringLiteral("="));
+    QCOMPARE(m_dialog->gridStrings->item(0, 0)->text(), QStringLiteral("#61"));
     QCOMPARE(m_dialog->gridStrings->item(0, 1)->text(), QStringLiteral("&#61;"));
     QCOMPARE(m_dialog->gridStrings->item(1, 0)->text(), QStringLiteral("ä"));
     QVERIFY(m_dialog->btnDeleteRow->isEnabled());
