@@ -60,6 +60,7 @@ private slots:
     void page_movesPatternsBetweenLists();
     void page_newPattern_data();
     void page_newPattern();
+    void page_newPatternTheLanguageOwns();
     void page_resetToBuiltInPatterns();
     void page_registersAndUnregisters();
     void dialog_refusesExtendedHtmlAndOpensOptions();
@@ -225,6 +226,19 @@ void tst_TfrmSelectLanguage::page_newPattern()
     QCOMPARE(m_map.FindExtensionsForHighlighter(QStringLiteral("pas")), QString());
     page.Apply();
     QCOMPARE(m_map.FindExtensionsForHighlighter(QStringLiteral("pas")), pattern);
+}
+
+void tst_TfrmSelectLanguage::page_newPatternTheLanguageOwns()
+{
+    // Entering a pattern the language already owns must not lose it should the dialog be
+    // cancelled.
+    m_map.Assign(QStringLiteral("*.pas"), QStringLiteral("pas"));
+    TLanguageExtensionsPage page(m_map);
+    page.SetHighlighter(*Find(QStringLiteral("Object Pascal")));
+    m_prompts.InputAnswers.enqueue(QStringLiteral("PAS"));
+    page.btnNewClick();
+    QCOMPARE(Items(page.lbAssigned), QStringList{"*.pas"});
+    QCOMPARE(m_map.FindExtensionsForHighlighter(QStringLiteral("pas")), QStringLiteral("*.pas"));
 }
 
 void tst_TfrmSelectLanguage::page_resetToBuiltInPatterns()
