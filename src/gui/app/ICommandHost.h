@@ -11,6 +11,7 @@ class QWidget;
 class TFrmEditor;
 class TJexHistoryList;
 class TSynEdit;
+class TSynEditorOptionsContainer;
 struct TJexAppOptions;
 struct TJexSearchSettings;
 
@@ -33,8 +34,16 @@ public:
     virtual bool IsDocumentUnsaved(const QString& reason) = 0;
     virtual QAction* FindAction(const QString& name) const = 0;
     virtual const TJexAppOptions& AppOptions() const = 0;
+    // The editor options and keystrokes shared by all documents.
+    virtual const TSynEditorOptionsContainer& EditorOptions() const = 0;
     // The settings file the window reads and writes.
     virtual const QString& SettingsFile() const = 0;
+    // The built-in colours and filters of the highlighters, written at every start.
+    virtual QString DefaultsFileName() const = 0;
+    // Shows the highlighters' current colours and styles in every document.
+    virtual void SpreadHighlighterColors() = 0;
+    // Loads the per-language data of the active document again.
+    virtual void SetAutoFunctions() = 0;
     // The option sets and histories of find and replace, kept in the settings file.
     virtual TJexSearchSettings& SearchSettings() = 0;
     virtual TJexHistoryList& JexFileHistory() = 0;

@@ -140,6 +140,8 @@ void TfrmMain::FormCreate()
     AddCommands(m_toolCommands->Runner().Commands());
     m_macroCommands = std::make_unique<TMacroCommands>(*this);
     AddCommands(m_macroCommands->Commands());
+    // Below the Tools and Makros submenus.
+    AddCommands(m_languageCommands->ExtrasCommands());
     m_macroCommands->OnBuildShortCuts = [this] { BuildActionShortCuts(); };
     m_macroCommands->OnClearShortCuts = [this] { ClearActionShortCuts(); };
     MacroRecorder().OnProcessCommand = [this](TSynJexBasicEvent&, int command, QChar ch,

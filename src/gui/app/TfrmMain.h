@@ -72,6 +72,7 @@ public:
     const QString& SettingsFile() const override { return m_settingsFile; }
     TJexAppOptions& Options() { return m_appOptions; }
     TSynEditorOptionsContainer& EditorOptions() { return m_editorOptions; }
+    const TSynEditorOptionsContainer& EditorOptions() const override { return m_editorOptions; }
     TJexSearchSettings& SearchSettings() override { return m_search; }
     TFileCommands& FileCommands() { return *m_fileCommands; }
     TWindowCommands& WindowCommands() { return *m_windowCommands; }
@@ -84,7 +85,7 @@ public:
     const TJexCatalogue& Catalogue() const { return m_catalogue; }
     // The built-in colours and filters, written at every start: the application folder's
     // "defaults.ini".
-    QString DefaultsFileName() const;
+    QString DefaultsFileName() const override;
 
     // ---- documents -----------------------------------------------------------------------
 
@@ -100,10 +101,10 @@ public:
     void SpreadOptions();
     // Shows the highlighters' current colours and styles in every document (after the user
     // changed a language's colours: the highlighters are shared).
-    void SpreadHighlighterColors();
+    void SpreadHighlighterColors() override;
     // Loads the per-language data of the active document: templates, key replacements and
     // spell-check data, as far as these exist.
-    void SetAutoFunctions();
+    void SetAutoFunctions() override;
     // Gives the plain <script> blocks of the extended HTML highlighter the script language of
     // the options.
     void SetMultiSynScript();

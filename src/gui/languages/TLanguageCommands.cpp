@@ -6,6 +6,8 @@
 #include "editor/document/TSynEdit.h"
 #include "gui/app/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
+#include "gui/languages/TfrmSelectLanguage.h"
+#include "gui/util/IUserPrompts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,6 +23,20 @@ QList<TJexCommand> TLanguageCommands::Commands()
     none.Checkable = true;
     none.Execute = [this] { actNoSyntaxHighlightingExecute(); };
     return {none};
+}
+
+QList<TJexCommand> TLanguageCommands::ExtrasCommands()
+{
+    TJexCommand config;
+    config.Name = ActionName::actConfigLanguageOptions;
+    config.Caption = QStringLiteral("&Programmiersprachen-Einstellungen");
+    config.Hint = QStringLiteral("Programmiersprachen-Einstellungen");
+    config.Menu = QStringLiteral("E&xtras");
+    config.Group = 100;
+    config.Enabling = TCommandEnabling::Always;
+    config.Recording = TCommandRecording::Action;
+    config.Execute = [this] { actConfigLanguageOptionsExecute(); };
+    return {config};
 }
 
 void TLanguageCommands::CreateMenuItems(QMenu* submenu)
@@ -75,4 +91,22 @@ void TLanguageCommands::UpdateStates(const TFrmEditor* activeEditor)
 {
     for (QAction* item : m_items)
         item->setEnabled(activeEditor != nullptr);
+}
+
+void TLanguageCommands::actConfigLanguageOptionsExecute()
+{
+    TLanguageDialogContext context;
+    context.AppOptions = &m_host.AppOptions();
+    context.EditorOptions = &m_host.EditorOptions();
+    context.HighlighterChanged = [this] { m_host.SpreadHighlighterColors(); };
+    {
+        TfrmSelectLanguage dialog(m_catalogue, m_host.DefaultsFileName(), context,
+                                  m_host.HostWindow());
+        UserPrompts().ExecDialog(dialog);
+        // However the dialog ended, the filters follow the map.
+        dialog.FormClose();
+    }
+    // The active document takes its language's changed templates, key replacements and
+    // spell-check data at once; the others when they are next activated.
+    m_host.SetAutoFunctions();
 }

@@ -23,6 +23,8 @@ public:
     {}
 
     QList<TJexCommand> Commands();
+    // "&Programmiersprachen-Einstellungen" in the Extras menu (added after its submenus).
+    QList<TJexCommand> ExtrasCommands();
     // Appends a separator and the catalogue's items to the submenu (after the command above).
     void CreateMenuItems(QMenu* submenu);
     const QList<QAction*>& MenuItems() const { return m_items; }
@@ -34,6 +36,8 @@ public:
     // highlighter.
     void SelectHighlighter(int index);
     void actNoSyntaxHighlightingExecute();
+    // The select-language dialog, then the active document's per-language data anew.
+    void actConfigLanguageOptionsExecute();
     // The items are usable while a document is open.
     void UpdateStates(const TFrmEditor* activeEditor);
 
