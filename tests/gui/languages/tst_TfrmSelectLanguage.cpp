@@ -11,6 +11,7 @@
 #include "gui/app/TfrmMain.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/languages/TLanguageExtensionsPage.h"
+#include "gui/languages/TfrmLanguageOptions.h"
 #include "gui/languages/TfrmSelectLanguage.h"
 #include "util/TScriptedPrompts.h"
 
@@ -428,23 +429,28 @@ void tst_TfrmSelectLanguage::command_incToPascalAtOnceAndAfterRestart()
     QCOMPARE(m_main->HighlighterFromFileExt(QStringLiteral(".inc"))->LanguageName(),
              QStringLiteral("ADSP21xx"));
 
+    // Object Pascal edited in the language options dialog: "<" on "*.inc", then "&OK".
     m_prompts.DialogAnswers.enqueue([this](QDialog& d) {
         auto& dialog = static_cast<TfrmSelectLanguage&>(d);
-        TJexHighlighter* pascal =
-            GetHighlighterForShortName(QStringLiteral("pas"), m_main->Catalogue());
-        // What the language options dialog's extensions page does on "<" and "&OK".
-        TLanguageExtensionsPage page(dialog.ExtensionMap());
-        page.SetHighlighter(*pascal);
-        SelectItem(page.lbAll, QStringLiteral("*.inc"));
-        page.btnAddOneClick();
-        page.Apply();
+        m_prompts.DialogAnswers.enqueue([](QDialog& o) {
+            auto& options = static_cast<TfrmLanguageOptions&>(o);
+            TLanguageExtensionsPage* page = options.ExtensionsPage;
+            if (!page)
+                return int(QDialog::Rejected);
+            SelectItem(page->lbAll, QStringLiteral("*.inc"));
+            page->btnAddOneClick();
+            options.btnOK->click();
+            return options.result();
+        });
+        SelectItem(dialog.lbLanguages, QStringLiteral("Object Pascal"));
+        dialog.btnEdit->click();
         dialog.btnClose->click();
         return dialog.result();
     });
     QSignalSpy executed(m_main.get(), &TfrmMain::CommandExecuted);
     QVERIFY(m_main->RunCommand(QString::fromLatin1(actConfigLanguageOptions)));
     QVERIFY(m_prompts.Errors().isEmpty());
-    QCOMPARE(m_prompts.Asked().size(), 1);
+    QCOMPARE(m_prompts.Asked().size(), 2);
     QCOMPARE(m_prompts.Asked().first().Text, QStringLiteral("frmSelectLanguage"));
     QCOMPARE(executed.size(), 1);
     QCOMPARE(executed.first().at(1).toString(), QString::fromLatin1(actConfigLanguageOptions));
