@@ -234,8 +234,9 @@ void tst_CodeCompletion::completionListTypeAheadAndChoose()
     TJexCompletionProposal& list = main->CompletionProposal();
     QCOMPARE(list.ColumnWidthText(), QStringLiteral("forin"));
 
+    // Ctrl+Space opens the list.
     SetTextAtEnd(syn, QStringLiteral("  x = "));
-    syn.ExecuteCommand(ecCompletionProposal);
+    QTest::keyClick(&syn, Qt::Key_Space, Qt::ControlModifier);
     QVERIFY(list.IsOpen());
     QCOMPARE(list.Editor(), &syn);
     QCOMPARE(list.ShownItems(), QStringList({"for", "fori", "forin", "while"}));
@@ -330,7 +331,6 @@ void tst_CodeCompletion::completionListNeedsHighlighterAndTemplates()
     QVERIFY(!plain->SynEditor->Highlighter());
     QVERIFY(main->AutoComplete()->IsEmpty());
     SetTextAtEnd(*plain->SynEditor, QStringLiteral("fo"));
-    // Ctrl+Space is the command's key after the keystrokes are reset to the defaults.
     QTest::keyClick(plain->SynEditor, Qt::Key_Space, Qt::ControlModifier);
     plain->SynEditor->ExecuteCommand(ecCompletionProposal);
     QVERIFY(!main->CompletionProposal().IsOpen());
