@@ -5,6 +5,30 @@
 
 #include <QFile>
 
+namespace {
+// Every occurrence of `what` replaced by `with` in one pass. QString::replace moves the rest of
+// the text for every thousand replacements, which on a text of many megabytes full of
+// umlauts takes seconds.
+QString ReplaceAll(const QString& text, QStringView what, QStringView with)
+{
+    qsizetype pos = text.indexOf(what);
+    if (pos < 0)
+        return text;
+    QString out;
+    out.reserve(text.size() + (with.size() > what.size() ? text.size() / 8 : 0));
+    const QStringView source(text);
+    qsizetype from = 0;
+    while (pos >= 0) {
+        out.append(source.mid(from, pos - from));
+        out.append(with);
+        from = pos + what.size();
+        pos = text.indexOf(what, from);
+    }
+    out.append(source.mid(from));
+    return out;
+}
+} // namespace
+
 QChar TKeyReplaceList::KeyFromText(const QString& keyText)
 {
     const QString text = keyText.trimmed();
@@ -79,7 +103,7 @@ QString TKeyReplaceList::DoKeyReplacementInStr(const QString& text) const
     for (const TKeyReplaceListItem& item : m_items) {
         // Code 0 stands for a key text that names no character.
         if (item.Kind == TKeyReplaceKind::Replace && !item.Key.isNull())
-            result.replace(item.Key, item.Value, Qt::CaseSensitive);
+            result = ReplaceAll(result, QStringView(&item.Key, 1), item.Value);
     }
     return result;
 }
@@ -89,7 +113,7 @@ QString TKeyReplaceList::ReverseKeyReplacement(const QString& text) const
     QString result = text;
     for (const TKeyReplaceListItem& item : m_items) {
         if (item.Kind == TKeyReplaceKind::Replace && !item.Key.isNull() && !item.Value.isEmpty())
-            result.replace(item.Value, QString(item.Key), Qt::CaseSensitive);
+            result = ReplaceAll(result, item.Value, QStringView(&item.Key, 1));
     }
     return result;
 }
