@@ -448,6 +448,12 @@ bool TSynEdit::CanUndo() const
     return SendScintilla(SCI_CANUNDO) != 0;
 }
 
+void TSynEdit::ClearUndo()
+{
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    UpdateStatus();
+}
+
 bool TSynEdit::CanRedo() const
 {
     return SendScintilla(SCI_CANREDO) != 0;

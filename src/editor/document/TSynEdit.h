@@ -113,11 +113,16 @@ public:
     void SetInsertMode(bool insert) override;
     bool CanUndo() const override;
     bool CanRedo() const override;
+    // Forgets the undo history (the text stays as it is).
+    void ClearUndo();
 
     // ---- commands and keys ----------------------------------------------------------------
 
     void ExecuteCommand(int command, QChar ch = QChar(),
                         const QVariant& data = QVariant()) override;
+    // Types the characters as if keys were pressed: each one passes KeyPress, then runs as
+    // ecChar (and is recorded like a typed key).
+    void TypeText(const QString& text);
     // A batch of commands (a played macro): between the outermost BeginUpdate and its EndUpdate
     // no status change is reported; EndUpdate reports what changed meanwhile, once.
     void BeginUpdate() { ++m_updateCount; }
@@ -227,7 +232,6 @@ private:
     // Returns ecNone when the key is not bound (and no sequence starts with it).
     int CommandForKey(quint16 shortCut, bool consume);
     bool ClaimsKey(QKeyEvent* e);
-    void TypeText(const QString& text);
     void OnModified(int type);
     void OnUpdateUI(int updated);
     void UpdateStatus(TSynStatusChanges forced = 0);

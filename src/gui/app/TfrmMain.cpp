@@ -8,14 +8,17 @@
 #include "core/keys/uActionNames.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/keys/uShortCuts.h"
+#include "core/languages/TIniStrings.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/uHighlighterConfig.h"
 #include "core/languages/uHighlighters.h"
+#include "core/languages/uLangList.h"
 #include "core/settings/TIniFile.h"
 #include "core/settings/uJexSettings.h"
 #include "core/shell/uJexShell.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
+#include "editor/languages/uSynEditAutoComplete.h"
 #include "gui/app/TEditCommands.h"
 #include "gui/app/TFileCommands.h"
 #include "gui/app/THelpCommands.h"
@@ -25,6 +28,7 @@
 #include "gui/app/TfrmAbout.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/errors/TExceptionDialog.h"
+#include "gui/languages/TJexCompletionProposal.h"
 #include "gui/languages/TLanguageCommands.h"
 #include "gui/layout/TWindowBar.h"
 #include "gui/macros/TJexSynMacroRecorder.h"
@@ -107,6 +111,9 @@ void TfrmMain::FormCreate()
     m_appOptions.HistoryCount = 10;
 
     resize(800, 600);
+    m_completionProposal = new TJexCompletionProposal(this);
+    connect(m_completionProposal, &TJexCompletionProposal::AfterCodeCompletion, this,
+            &TfrmMain::CompletionProposalAfterCodeCompletion);
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_mdiArea);
@@ -575,9 +582,65 @@ void TfrmMain::SetMultiSynScript()
 
 void TfrmMain::SetAutoFunctions()
 {
-    if (!ActiveEditor())
+    TFrmEditor* editor = ActiveEditor();
+    if (!editor)
         return;
-    // In this order, once they exist: completion templates, key replacements, spell-check data.
+    editor->LoadAutoComplete();
+    editor->LoadKeyReplace();
+    SetSpellcheckData(editor);
+    AutoCompleteToCompletionProposal();
+}
+
+void TfrmMain::SetSpellcheckData(TFrmEditor* editor)
+{
+    // The spell checker's skip list and attributes are set here too once it exists.
+    bool onlyInFile = false;
+    bool reverse = false;
+    const QString shortName = GetLangShort(editor->GetHighlighterLanguage());
+    const QString fileName =
+        shortName.isEmpty() ? QString() : GetLangOptionsFileName(m_appOptions, shortName);
+    TIniStrings ini;
+    QString error;
+    if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && ini.LoadFromFile(fileName, error)) {
+        onlyInFile = ini.ReadBool(QStringLiteral("Spellcheck"),
+                                  QStringLiteral("AutoReplaceOnlyInFile"), false);
+        reverse =
+            ini.ReadBool(QStringLiteral("Spellcheck"), QStringLiteral("ReverseAutoReplace"), false);
+    }
+    editor->SetReplaceOnlyInFile(onlyInFile);
+    editor->SetReverseAutoReplace(reverse);
+}
+
+void TfrmMain::AutoCompleteToCompletionProposal()
+{
+    TJexCompletionProposal& proposal = *m_completionProposal;
+    proposal.ClearList();
+    if (m_autoComplete.IsEmpty())
+        return;
+    TFrmEditor* editor = ActiveEditor();
+    proposal.SetEditor(editor ? editor->SynEditor : nullptr);
+    QString widest;
+    for (const TJexCodeTemplate& t : m_autoComplete.Templates()) {
+        proposal.AddItem(t.Name + QChar(TJexCompletionProposal::ColumnSeparator) + t.Description,
+                         t.Name);
+        if (t.Name.size() > widest.size())
+            widest = t.Name;
+    }
+    proposal.SetColumnWidthText(widest);
+}
+
+void TfrmMain::CompletionProposalAfterCodeCompletion()
+{
+    if (TFrmEditor* editor = ActiveEditor())
+        ExecuteAutoCompletion(*editor->SynEditor, m_autoComplete);
+}
+
+void TfrmMain::ShowCompletionProposal(TFrmEditor* editor)
+{
+    if (!editor || !editor->SynEditor->Highlighter() || m_autoComplete.IsEmpty())
+        return;
+    m_completionProposal->SetEditor(editor->SynEditor);
+    m_completionProposal->Execute();
 }
 
 void TfrmMain::SubWindowActivated(QMdiSubWindow* window)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/languages/TJexAutoComplete.h"
 #include "core/languages/uHighlighterProcs.h"
+#include "core/languages/uKeyReplaceList.h"
 #include "core/search/TJexSearchSettings.h"
 #include "core/settings/TJexAppOptions.h"
 #include "core/settings/TJexHistoryList.h"
@@ -28,6 +30,7 @@ class QMdiSubWindow;
 class QTimer;
 class TEditCommands;
 class TFileCommands;
+class TJexCompletionProposal;
 class TJexHighlighter;
 class TLanguageCommands;
 class TJexSynMacroRecorder;
@@ -105,6 +108,15 @@ public:
     // Loads the per-language data of the active document: templates, key replacements and
     // spell-check data, as far as these exist.
     void SetAutoFunctions() override;
+    // The language data of the document that the spell checker and key replacement read from
+    // the language options file (section "Spellcheck").
+    void SetSpellcheckData(TFrmEditor* editor);
+    // Fills the completion list with the loaded templates (name and description) for the
+    // active document's editor.
+    void AutoCompleteToCompletionProposal();
+    // After an item of the completion list was chosen: expands it in the active document.
+    void CompletionProposalAfterCodeCompletion();
+    TJexCompletionProposal& CompletionProposal() { return *m_completionProposal; }
     // Gives the plain <script> blocks of the extended HTML highlighter the script language of
     // the options.
     void SetMultiSynScript();
@@ -175,6 +187,9 @@ public:
     const TJexHighlighter* HighlighterFromFileExt(const QString& extension) const override;
     const TJexHighlighter* HighlighterByComponent(const QString& name) const override;
     void SetActiveHighlighter(const TJexHighlighter* highlighter) override;
+    TJexAutoComplete* AutoComplete() override { return &m_autoComplete; }
+    TKeyReplaceList* KeyReplacements() override { return &m_keyReplaceList; }
+    void ShowCompletionProposal(TFrmEditor* editor) override;
 
 signals:
     // After the first show has opened the start documents.
@@ -231,6 +246,10 @@ private:
     std::unique_ptr<TMacroCommands> m_macroCommands;
     std::vector<std::unique_ptr<TJexHighlighter>> m_highlighters;
     TJexCatalogue m_catalogue;
+    // The templates and key replacements of the active document's language.
+    TJexAutoComplete m_autoComplete;
+    TKeyReplaceList m_keyReplaceList;
+    TJexCompletionProposal* m_completionProposal = nullptr;
 
     QList<QAction*> m_actions;
     QHash<QAction*, TJexCommand> m_rows;

@@ -9,7 +9,9 @@
 
 class QAction;
 class TFrmEditor;
+class TJexAutoComplete;
 class TJexHighlighter;
+class TKeyReplaceList;
 struct TSynCommandEvent;
 
 // What a document window needs from the window that holds it. The main window implements it;
@@ -46,4 +48,11 @@ public:
     virtual const TJexHighlighter* HighlighterByComponent(const QString& name) const = 0;
     // Shows the active document's highlighter in the menu and loads its language's data.
     virtual void SetActiveHighlighter(const TJexHighlighter* highlighter) = 0;
+
+    // The shared code templates and key replacements of the active document's language; null
+    // for a host without them.
+    virtual TJexAutoComplete* AutoComplete() { return nullptr; }
+    virtual TKeyReplaceList* KeyReplacements() { return nullptr; }
+    // Opens the completion list at the document's caret.
+    virtual void ShowCompletionProposal(TFrmEditor* /*editor*/) {}
 };

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/document/TFrmEditor.h"
 
+#include "core/document/uTextFile.h"
 #include "core/errors/TSimpleExceptionLog.h"
 #include "core/highlight/TJexHighlighter.h"
+#include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uActionNames.h"
+#include "core/keys/uEditorCommands.h"
+#include "core/languages/TJexAutoComplete.h"
 #include "core/languages/uHighlighterProcs.h"
+#include "core/languages/uKeyReplaceList.h"
+#include "core/languages/uLangList.h"
+#include "core/settings/uJexSettings.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
 #include "editor/document/TSynEditPythonBehaviour.h"
+#include "editor/languages/uSynEditAutoComplete.h"
 #include "gui/document/IEditorHost.h"
 #include "gui/search/TConfirmReplaceDialog.h"
 #include "gui/util/IUserPrompts.h"
@@ -19,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -64,9 +73,24 @@ TFrmEditor::TFrmEditor(IEditorHost* host, QWidget* parent) : QWidget(parent), m_
 
     connect(SynEditor, &TSynEdit::StatusChange, this, &TFrmEditor::SynEditorStatusChange);
     connect(SynEditor, &TSynEdit::ProcessUserCommand, this, [this](TSynCommandEvent& event) {
-        if (m_host)
-            m_host->ProcessUserCommand(event);
+        if (!m_host)
+            return;
+        // The completion list is the document's own command, and only for a language.
+        if (event.Command == ecCompletionProposal) {
+            event.Handled = true;
+            if (SynEditor->Highlighter())
+                m_host->ShowCompletionProposal(this);
+            return;
+        }
+        m_host->ProcessUserCommand(event);
     });
+    connect(SynEditor, &TSynEdit::ProcessCommand, this, [this](TSynCommandEvent& event) {
+        if (event.Command != ecAutoCompletion || !m_host)
+            return;
+        if (const TJexAutoComplete* engine = m_host->AutoComplete())
+            ExecuteAutoCompletion(*SynEditor, *engine);
+    });
+    connect(SynEditor, &TSynEdit::KeyPress, this, &TFrmEditor::SynEditorKeyPress);
     connect(SynEditor, &TSynEdit::DropFiles, this, [this](const QStringList& files) {
         if (m_host)
             m_host->OpenDroppedFiles(files);
@@ -106,6 +130,14 @@ bool TFrmEditor::LoadFile(const QString& fileName, bool readOnly)
             mtWarning, mbOK);
         return false;
     }
+    if (m_replaceOnlyInFile && m_host && m_host->KeyReplacements()) {
+        const QString text = SynEditor->Text();
+        const QString reversed = m_host->KeyReplacements()->ReverseKeyReplacement(text);
+        if (reversed != text) {
+            SynEditor->SetText(reversed);
+            SynEditor->ClearUndo();
+        }
+    }
     SynEditor->SetModified(false);
     SynEditor->SetReadOnly(readOnly);
     if (m_host)
@@ -120,7 +152,25 @@ bool TFrmEditor::SaveFile(const QString& fileName)
     const bool wasUnnamed = m_fileName.isEmpty();
     QString error;
     bool fellBackToUtf8 = false;
-    if (!SynEditor->SaveToFile(name, error, &fellBackToUtf8)) {
+    bool written = false;
+    if (m_replaceOnlyInFile && m_host && m_host->KeyReplacements()) {
+        // The file gets the replacements, always with CR LF; the text shown stays as it is.
+        const QByteArray replaced =
+            m_host->KeyReplacements()->DoKeyReplacementInStr(SynEditor->Text()).toUtf8();
+        TJexTextFormat format = SynEditor->TextFormat();
+        format.LineBreaks = sffDos;
+        format.KeepLineBreaks = false;
+        written = WriteTextFile(name, replaced.constData(), replaced.size(), format, error,
+                                &fellBackToUtf8);
+        if (written && fellBackToUtf8) {
+            TJexTextFormat kept = SynEditor->TextFormat();
+            kept.Encoding = format.Encoding;
+            SynEditor->SetTextFormat(kept);
+        }
+    } else {
+        written = SynEditor->SaveToFile(name, error, &fellBackToUtf8);
+    }
+    if (!written) {
         JexMessageDlg(QStringLiteral("Fehler beim Speichern von \"%1\":\r\n%2").arg(name, error),
                       mtError, mbOK);
         return false;
@@ -224,6 +274,95 @@ QString TFrmEditor::GetHighlighterLanguage() const
     if (h->ComponentName() == MultiHtmlComponentName())
         return QStringLiteral("HTML");
     return h->LanguageName();
+}
+
+void TFrmEditor::LoadAutoComplete()
+{
+    TJexAutoComplete* engine = m_host ? m_host->AutoComplete() : nullptr;
+    if (!engine)
+        return;
+    // Templates belong to one language: another language's must not be offered here.
+    engine->Clear();
+    const QString shortName = GetLangShort(GetHighlighterLanguage());
+    if (shortName.isEmpty())
+        return;
+    const QString fileName = GetTemplateFileName(m_host->AppOptions(), shortName);
+    if (!QFileInfo(fileName).isFile())
+        return;
+    QString error;
+    engine->LoadFromFile(fileName, error);
+}
+
+void TFrmEditor::LoadKeyReplace()
+{
+    TKeyReplaceList* list = m_host ? m_host->KeyReplacements() : nullptr;
+    if (!list)
+        return;
+    list->Clear();
+    const QString shortName = GetLangShort(GetHighlighterLanguage());
+    if (shortName.isEmpty())
+        return;
+    const QString fileName = GetLangOptionsFileName(m_host->AppOptions(), shortName);
+    if (!QFileInfo::exists(fileName))
+        return;
+    QString error;
+    if (list->LoadFromIni(fileName, QStringLiteral("KeyReplace"), &error)) {
+        m_keyReplaceErrorShown.clear();
+        return;
+    }
+    const QString message =
+        QStringLiteral("Die Auto-Ersetzen-Liste konnte nicht aus %1 gelesen werden:\r\n%2")
+            .arg(QDir::toNativeSeparators(fileName), error);
+    if (message == m_keyReplaceErrorShown)
+        return;
+    m_keyReplaceErrorShown = message;
+    JexMessageDlg(message, mtWarning, mbOK);
+}
+
+void TFrmEditor::SynEditorKeyPress(QChar& key)
+{
+    if (m_keyPressGuard || !m_host || !m_host->KeyReplacements())
+        return;
+    const TKeyReplaceListItem* found = m_host->KeyReplacements()->GetKeyReplacementItem(key);
+    if (!found)
+        return;
+    // The list may be reloaded while a template expands; work on a copy.
+    const TKeyReplaceListItem item = *found;
+    m_keyPressGuard = true;
+    const auto clearGuard = qScopeGuard([this] { m_keyPressGuard = false; });
+    switch (item.Kind) {
+    case TKeyReplaceKind::Complete: {
+        // The key expands the template named by the word before it and is used up by that;
+        // where no template is named, the key is typed and then the word it ends is tried.
+        const TJexAutoComplete* engine = m_host->AutoComplete();
+        const bool expanded = engine && ExecuteAutoCompletion(*SynEditor, *engine);
+        if (!expanded) {
+            SynEditor->TypeText(QString(key));
+            if (engine)
+                ExecuteAutoCompletion(*SynEditor, *engine);
+        }
+        key = QChar();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        break;
+    }
+    case TKeyReplaceKind::Regex:
+        break;
+    case TKeyReplaceKind::Replace: {
+        if (m_replaceOnlyInFile)
+            break;
+        const QString& value = item.Value;
+        // The last character ends this key press; a character outside the plane (two code
+        // units) is typed whole, and the key itself is swallowed.
+        if (value.size() >= 2 && value.back().isLowSurrogate()) {
+            SynEditor->TypeText(value);
+            key = QChar();
+        } else {
+            SynEditor->TypeText(value.left(value.size() - 1));
+            key = value.back();
+        }
+        break;
+    }
+    }
 }
 
 void TFrmEditor::Activate()

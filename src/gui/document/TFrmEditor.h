@@ -73,6 +73,25 @@ public:
     // highlighter, "HTML" for the extended HTML highlighter, else the highlighter's language.
     QString GetHighlighterLanguage() const;
 
+    // ---- language data --------------------------------------------------------------------
+
+    // Loads the code templates of the document's language into the host's engine; a language
+    // without a template file (or no highlighter) leaves it empty.
+    void LoadAutoComplete();
+    // Loads the key replacements of the document's language into the host's list; without a
+    // language options file it is empty. A file that cannot be read is reported (once per
+    // file and reason for this document) and leaves the list empty.
+    void LoadKeyReplace();
+    // Key replacement of a typed character (the edit control's KeyPress): may type more and
+    // change or swallow (QChar()) the key.
+    void SynEditorKeyPress(QChar& key);
+    // The language's AutoReplaceOnlyInFile: the document shows the keys, its file holds the
+    // replacements (reversed on load, applied to a copy on save, written with CR LF).
+    bool ReplaceOnlyInFile() const { return m_replaceOnlyInFile; }
+    void SetReplaceOnlyInFile(bool value) { m_replaceOnlyInFile = value; }
+    bool ReverseAutoReplace() const { return m_reverseAutoReplace; }
+    void SetReverseAutoReplace(bool value) { m_reverseAutoReplace = value; }
+
     // Called by the host when this document becomes active or loses activation.
     void Activate();
     void Deactivate();
@@ -118,6 +137,10 @@ private:
     IEditorHost* m_host = nullptr;
     QString m_fileName;
     bool m_keyPressGuard = false;
+    bool m_replaceOnlyInFile = false;
+    bool m_reverseAutoReplace = false;
+    // The last key-replacement load error shown, so that activations do not repeat it.
+    QString m_keyReplaceErrorShown;
     // The state of the running search: the prompt (made on first need, gone at the run's end),
     // the answers given so far, whether a skip ends the run (a prompted replace), the hour-glass
     // (put away while a prompt shows) and when progress was last shown.
