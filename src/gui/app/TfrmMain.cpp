@@ -18,7 +18,7 @@
 #include "core/shell/uJexShell.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
-#include "editor/languages/uSynEditAutoComplete.h"
+#include "editor/document/uSynEditAutoComplete.h"
 #include "gui/app/TEditCommands.h"
 #include "gui/app/TFileCommands.h"
 #include "gui/app/THelpCommands.h"

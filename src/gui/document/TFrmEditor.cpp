@@ -15,7 +15,7 @@
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
 #include "editor/document/TSynEditPythonBehaviour.h"
-#include "editor/languages/uSynEditAutoComplete.h"
+#include "editor/document/uSynEditAutoComplete.h"
 #include "gui/document/IEditorHost.h"
 #include "gui/search/TConfirmReplaceDialog.h"
 #include "gui/util/IUserPrompts.h"

@@ -104,8 +104,8 @@ void tst_uLanguageOptionsData::readRows()
     TIniStrings document = Document({"[KeyReplace]", "#10=x", "#1=y", "#61= = ", "k", "=",
                                      "[Spellcheck]", "Attributes=Comment,\"Reserved Word\""});
     const TLanguageOptionsData data = ReadLanguageOptions(document);
-    QCOMPARE(data.KeyReplace,
-             (QList<TKeyReplaceRow>{{"#10", "x"}, {"#1", "y"}, {"#61", " = "}, {"k", ""}, {"", ""}}));
+    QCOMPARE(data.KeyReplace, (QList<TKeyReplaceRow>{
+                                  {"#10", "x"}, {"#1", "y"}, {"#61", " = "}, {"k", ""}, {"", ""}}));
     QCOMPARE(data.Attributes, (QStringList{"Comment", "Reserved Word"}));
 }
 

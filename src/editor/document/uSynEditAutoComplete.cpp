@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/languages/uSynEditAutoComplete.h"
+#include "editor/document/uSynEditAutoComplete.h"
 
 #include "core/languages/TJexAutoComplete.h"
 #include "editor/document/TSynEdit.h"
