@@ -5,6 +5,7 @@
 #include "core/languages/TSynAWKSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
+#include "core/languages/TSynCobolSyn.h"
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
@@ -43,6 +44,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
         {"SynCSSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
+        {"SynCobolSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCobolSyn>()); }},
         {"SynCppSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
         {"SynHTMLSyn1",
