@@ -8,6 +8,7 @@
 #include "core/languages/TSynCobolSyn.h"
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
+#include "core/languages/TSynFortranSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
@@ -52,6 +53,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
         {"SynDfmSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
+        {"SynFortranSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFortranSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynJScriptSyn1",
