@@ -9,6 +9,7 @@
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynFortranSyn.h"
+#include "core/languages/TSynFoxproSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
@@ -55,6 +56,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
         {"SynFortranSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFortranSyn>()); }},
+        {"SynFoxproSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFoxproSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynJScriptSyn1",
