@@ -4,6 +4,7 @@
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynAWKSyn.h"
 #include "core/languages/TSynBatSyn.h"
+#include "core/languages/TSynCACSyn.h"
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCobolSyn.h"
 #include "core/languages/TSynCppSyn.h"
@@ -44,6 +45,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAWKSyn>()); }},
         {"SynBatSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
+        {"SynCACSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCACSyn>()); }},
         {"SynCSSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCobolSyn1",
