@@ -5,6 +5,7 @@
 #include "core/highlight/uSigilVariables.h"
 
 #include <algorithm>
+#include <cstring>
 
 void AppendShifted(TJexTokenList& tokens, const TJexTokenList& part, int offset)
 {
@@ -65,6 +66,18 @@ int DotWordEnd(const char* text, int length, int p, const char* const* words)
     return -1;
 }
 
+bool HasDotWord(const char* text, int length, int (*dotWordEnd)(const char*, int, int))
+{
+    const char* p = text;
+    const char* const end = text + length;
+    while ((p = static_cast<const char*>(std::memchr(p, '.', static_cast<std::size_t>(end - p))))) {
+        if (dotWordEnd(text, length, static_cast<int>(p - text)) > 0)
+            return true;
+        ++p;
+    }
+    return false;
+}
+
 QStringList WithAbbreviations(const QStringList& words, int minimum)
 {
     QStringList all;
@@ -97,6 +110,9 @@ quint32 TokenizeWithBracketStrings(const TJexRuleHighlighter& h, const char* tex
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '_' || static_cast<unsigned char>(c) >= 0x80;
     };
+    // Most lines hold no '[': the rules alone tokenize them.
+    if (!std::memchr(text, '[', static_cast<std::size_t>(length)))
+        return h.TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
     tokens.clear();
     thread_local TJexTokenList part;
     int from = 0;

@@ -23,6 +23,10 @@ void OverlayToken(TJexTokenList& tokens, int start, int length, int attribute);
 // null pointer) without regard to case, or -1: .EQ., .T., .AND.
 int DotWordEnd(const char* text, int length, int p, const char* const* words);
 
+// Whether a ".word." that `dotWordEnd` (a DotWordEnd over a list) takes stands in the line:
+// most lines hold none, and marking them can be skipped.
+bool HasDotWord(const char* text, int length, int (*dotWordEnd)(const char*, int, int));
+
 // The words and, for those longer than `minimum`, every abbreviation down to `minimum`
 // letters: the xBase dialects take a command's first four letters for the command.
 QStringList WithAbbreviations(const QStringList& words, int minimum);

@@ -117,7 +117,9 @@ TJexLineState TSynCACSyn::TokenizeLine(const char* text, int length, TJexLineSta
                                        (1u << m_keyword), tokens);
     const quint32 code = (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
                          (1u << m_function) | (1u << m_number) | (1u << m_constant);
-    MarkSigilVariables(text, length, tokens, ".", OperatorEnd, m_symbol, m_keyword, code);
-    MarkSigilVariables(text, length, tokens, ".", ConstantEnd, m_symbol, m_constant, code);
+    if (HasDotWord(text, length, OperatorEnd))
+        MarkSigilVariables(text, length, tokens, ".", OperatorEnd, m_symbol, m_keyword, code);
+    if (HasDotWord(text, length, ConstantEnd))
+        MarkSigilVariables(text, length, tokens, ".", ConstantEnd, m_symbol, m_constant, code);
     return state;
 }

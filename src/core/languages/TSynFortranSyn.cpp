@@ -155,12 +155,14 @@ TJexLineState TSynFortranSyn::TokenizeCode(const char* text, int from, int end, 
                                            TJexTokenList& tokens) const
 {
     thread_local TJexTokenList part;
+    const bool operators = HasDotWord(text, end, OperatorEnd);
+    const bool constants = HasDotWord(text, end, ConstantEnd);
     for (;;) {
         state = TJexRuleHighlighter::TokenizeLine(text + from, end - from, state, part);
         // A number that runs into a dot operator ends before it; the rest is code again.
         int cut = -1;
         for (const TJexToken& t : part) {
-            if (t.Attribute != m_number)
+            if (t.Attribute != m_number || !(operators || constants))
                 continue;
             for (int p = from + t.Start; p < from + t.Start + t.Length && cut < 0; ++p)
                 if (OperatorEnd(text, end, p) > 0 || ConstantEnd(text, end, p) > 0)
@@ -184,7 +186,9 @@ TJexLineState TSynFortranSyn::TokenizeCode(const char* text, int from, int end, 
     // The dot operators and logical constants, where they stand in code.
     const quint32 code = (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
                          (1u << m_number) | (1u << m_constant);
-    MarkSigilVariables(text, end, tokens, ".", OperatorEnd, m_symbol, m_keyword, code);
-    MarkSigilVariables(text, end, tokens, ".", ConstantEnd, m_symbol, m_constant, code);
+    if (operators)
+        MarkSigilVariables(text, end, tokens, ".", OperatorEnd, m_symbol, m_keyword, code);
+    if (constants)
+        MarkSigilVariables(text, end, tokens, ".", ConstantEnd, m_symbol, m_constant, code);
     return state;
 }
