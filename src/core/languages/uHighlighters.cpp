@@ -10,6 +10,7 @@
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
+#include "core/languages/TSynInnoSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
 #include "core/languages/TSynKixSyn.h"
@@ -55,6 +56,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
+        {"SynInnoSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynInnoSyn>()); }},
         {"SynJScriptSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJScriptSyn>()); }},
         {"SynJavaSyn1",
