@@ -9,6 +9,7 @@
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
+#include "core/languages/TSynInformSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynInnoSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
@@ -56,6 +57,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
+        {"SynInformSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynInformSyn>()); }},
         {"SynInnoSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynInnoSyn>()); }},
         {"SynJScriptSyn1",
