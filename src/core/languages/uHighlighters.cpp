@@ -8,6 +8,7 @@
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
+#include "core/languages/TSynGalaxySyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynInformSyn.h"
 #include "core/languages/TSynIniSyn.h"
@@ -51,6 +52,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCppSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
+        {"SynGalaxySyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynGalaxySyn>()); }},
         {"SynHTMLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
         {"SynDfmSyn1",
