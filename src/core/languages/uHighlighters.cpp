@@ -26,6 +26,7 @@
 #include "core/languages/TSynTclTkSyn.h"
 #include "core/languages/TSynTeXSyn.h"
 #include "core/languages/TSynUNIXShellScriptSyn.h"
+#include "core/languages/TSynUnrealSyn.h"
 #include "core/languages/TSynVBScriptSyn.h"
 #include "core/languages/TSynVBSyn.h"
 #include "core/languages/TSynXMLSyn.h"
@@ -90,6 +91,8 @@ const QHash<QString, TMaker>& Makers()
          [] {
              return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUNIXShellScriptSyn>());
          }},
+        {"SynUnrealSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUnrealSyn>()); }},
         {"SynVBScriptSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynVBScriptSyn>()); }},
         {"SynVBSyn1",
