@@ -118,7 +118,10 @@ TJexLineState TSynAutoItSyn::TokenizeLine(const char* text, int length, TJexLine
         text, length, state & ~(kBlock | (kMaxDepth << kDepthShift)), tokens);
     const quint32 code =
         (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) | (1u << m_number);
-    MarkSigilVariables(text, length, tokens, "$", NameEnd, m_symbol, m_variable, code);
-    MarkSigilVariables(text, length, tokens, "@", NameEnd, m_symbol, m_macro, code);
+    // Each pass only where its sigil occurs.
+    if (length > 0 && std::memchr(text, '$', length))
+        MarkSigilVariables(text, length, tokens, "$", NameEnd, m_symbol, m_variable, code);
+    if (length > 0 && std::memchr(text, '@', length))
+        MarkSigilVariables(text, length, tokens, "@", NameEnd, m_symbol, m_macro, code);
     return state;
 }

@@ -3,6 +3,8 @@
 
 #include "core/highlight/uSigilVariables.h"
 
+#include <cstring>
+
 namespace {
 
 // The end of the variable or macro whose sigil is at p, or -1: $name, @name.
@@ -98,8 +100,15 @@ TJexLineState TSynKixSyn::TokenizeLine(const char* text, int length, TJexLineSta
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
     const quint32 code = (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
                          (1u << m_function) | (1u << m_number);
-    MarkSigilVariables(text, length, tokens, "$", NameEnd, m_symbol, m_variable, code);
-    MarkSigilVariables(text, length, tokens, "@", NameEnd, m_symbol, m_macro, code);
-    MarkSigilVariables(text, length, tokens, ":", LabelEnd, m_symbol, m_label, code);
+    // Each pass only where its sigil occurs: most lines hold no macro and no label.
+    if (length > 0 && std::memchr(text, '$', length))
+        MarkSigilVariables(text, length, tokens, "$", NameEnd, m_symbol, m_variable, code);
+    if (length > 0 && std::memchr(text, '@', length))
+        MarkSigilVariables(text, length, tokens, "@", NameEnd, m_symbol, m_macro, code);
+    int first = 0;
+    while (first < length && (text[first] == ' ' || text[first] == '\t'))
+        ++first;
+    if (first < length && text[first] == ':')
+        MarkSigilVariables(text, length, tokens, ":", LabelEnd, m_symbol, m_label, code);
     return state;
 }
