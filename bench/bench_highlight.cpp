@@ -5,6 +5,7 @@
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
+#include "core/languages/TSynInnoSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynVBScriptSyn.h"
@@ -89,6 +90,15 @@ void BM_HighlightIni(benchmark::State& state)
     TokenizeAll(state, h);
 }
 BENCHMARK(BM_HighlightIni)->Unit(benchmark::kMillisecond);
+
+// The same text as the [Code] section of an Inno Setup script: all of it through the Pascal
+// rules, which BM_Language's input (no section header) never reaches.
+void BM_HighlightInnoCode(benchmark::State& state)
+{
+    TSynInnoSyn h;
+    TokenizeAll(state, h, "[Code]\n" + MakeBenchSource(kTextSize));
+}
+BENCHMARK(BM_HighlightInnoCode)->Unit(benchmark::kMillisecond);
 
 void BM_HighlightHTML(benchmark::State& state)
 {

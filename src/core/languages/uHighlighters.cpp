@@ -3,6 +3,7 @@
 
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynAWKSyn.h"
+#include "core/languages/TSynAutoItSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCACSyn.h"
 #include "core/languages/TSynCSSyn.h"
@@ -11,10 +12,14 @@
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynFortranSyn.h"
 #include "core/languages/TSynFoxproSyn.h"
+#include "core/languages/TSynGalaxySyn.h"
 #include "core/languages/TSynHTMLSyn.h"
+#include "core/languages/TSynInformSyn.h"
 #include "core/languages/TSynIniSyn.h"
+#include "core/languages/TSynInnoSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
+#include "core/languages/TSynKixSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
@@ -25,6 +30,7 @@
 #include "core/languages/TSynTclTkSyn.h"
 #include "core/languages/TSynTeXSyn.h"
 #include "core/languages/TSynUNIXShellScriptSyn.h"
+#include "core/languages/TSynUnrealSyn.h"
 #include "core/languages/TSynVBScriptSyn.h"
 #include "core/languages/TSynVBSyn.h"
 #include "core/languages/TSynXMLSyn.h"
@@ -43,6 +49,8 @@ const QHash<QString, TMaker>& Makers()
     static const QHash<QString, TMaker> makers{
         {"SynAWKSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAWKSyn>()); }},
+        {"SynAutoItSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAutoItSyn>()); }},
         {"SynBatSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
         {"SynCACSyn1",
@@ -53,6 +61,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCobolSyn>()); }},
         {"SynCppSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
+        {"SynGalaxySyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynGalaxySyn>()); }},
         {"SynHTMLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
         {"SynDfmSyn1",
@@ -63,10 +73,16 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFoxproSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
+        {"SynInformSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynInformSyn>()); }},
+        {"SynInnoSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynInnoSyn>()); }},
         {"SynJScriptSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJScriptSyn>()); }},
         {"SynJavaSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
+        {"SynKixSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynKixSyn>()); }},
         {"SynPHPSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
         {"SynPasSyn1",
@@ -87,6 +103,8 @@ const QHash<QString, TMaker>& Makers()
          [] {
              return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUNIXShellScriptSyn>());
          }},
+        {"SynUnrealSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUnrealSyn>()); }},
         {"SynVBScriptSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynVBScriptSyn>()); }},
         {"SynVBSyn1",
