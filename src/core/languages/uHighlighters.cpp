@@ -8,6 +8,7 @@
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
+#include "core/languages/TSynHaskellSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
@@ -49,6 +50,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
         {"SynDfmSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
+        {"SynHaskellSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHaskellSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynJScriptSyn1",
