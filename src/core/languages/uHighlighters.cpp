@@ -18,6 +18,7 @@
 #include "core/languages/TSynPerlSyn.h"
 #include "core/languages/TSynPythonSyn.h"
 #include "core/languages/TSynRubySyn.h"
+#include "core/languages/TSynSMLSyn.h"
 #include "core/languages/TSynSQLSyn.h"
 #include "core/languages/TSynTclTkSyn.h"
 #include "core/languages/TSynTeXSyn.h"
@@ -68,6 +69,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPythonSyn>()); }},
         {"SynRubySyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynRubySyn>()); }},
+        {"SynSMLSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSMLSyn>()); }},
         {"SynSQLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSQLSyn>()); }},
         {"SynTclTkSyn1",
