@@ -12,6 +12,7 @@
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
+#include "core/languages/TSynM3Syn.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
@@ -59,6 +60,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJScriptSyn>()); }},
         {"SynJavaSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
+        {"SynM3Syn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynM3Syn>()); }},
         {"SynPHPSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
         {"SynPasSyn1",
