@@ -13,6 +13,7 @@
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
 #include "core/languages/TSynM3Syn.h"
+#include "core/languages/TSynModelicaSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
@@ -62,6 +63,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
         {"SynM3Syn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynM3Syn>()); }},
+        {"SynModelicaSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynModelicaSyn>()); }},
         {"SynPHPSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
         {"SynPasSyn1",
