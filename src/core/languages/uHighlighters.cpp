@@ -9,6 +9,7 @@
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynHaskellSyn.h"
+#include "core/languages/TSynIdlSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
@@ -55,6 +56,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
         {"SynHaskellSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHaskellSyn>()); }},
+        {"SynIdlSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIdlSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynJScriptSyn1",
