@@ -15,17 +15,22 @@
 #include "core/languages/TSynGalaxySyn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynInformSyn.h"
+#include "core/languages/TSynHaskellSyn.h"
+#include "core/languages/TSynIdlSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynInnoSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
 #include "core/languages/TSynKixSyn.h"
+#include "core/languages/TSynM3Syn.h"
+#include "core/languages/TSynModelicaSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
 #include "core/languages/TSynPerlSyn.h"
 #include "core/languages/TSynPythonSyn.h"
 #include "core/languages/TSynRubySyn.h"
+#include "core/languages/TSynSMLSyn.h"
 #include "core/languages/TSynSQLSyn.h"
 #include "core/languages/TSynTclTkSyn.h"
 #include "core/languages/TSynTeXSyn.h"
@@ -71,6 +76,10 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFortranSyn>()); }},
         {"SynFoxproSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFoxproSyn>()); }},
+        {"SynHaskellSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHaskellSyn>()); }},
+        {"SynIdlSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIdlSyn>()); }},
         {"SynIniSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
         {"SynInformSyn1",
@@ -83,6 +92,10 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
         {"SynKixSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynKixSyn>()); }},
+        {"SynM3Syn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynM3Syn>()); }},
+        {"SynModelicaSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynModelicaSyn>()); }},
         {"SynPHPSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
         {"SynPasSyn1",
@@ -93,6 +106,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPythonSyn>()); }},
         {"SynRubySyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynRubySyn>()); }},
+        {"SynSMLSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSMLSyn>()); }},
         {"SynSQLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSQLSyn>()); }},
         {"SynTclTkSyn1",
