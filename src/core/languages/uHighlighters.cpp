@@ -7,6 +7,7 @@
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
+#include "core/languages/TSynHC11Syn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
@@ -45,6 +46,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCppSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
+        {"SynHC11Syn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHC11Syn>()); }},
         {"SynHTMLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
         {"SynDfmSyn1",
