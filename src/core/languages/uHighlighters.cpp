@@ -2,6 +2,7 @@
 #include "core/languages/uHighlighters.h"
 
 #include "core/highlight/TJexPlainHighlighter.h"
+#include "core/languages/TSynADSP21xxSyn.h"
 #include "core/languages/TSynAWKSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
@@ -38,6 +39,8 @@ using TMaker = std::function<std::unique_ptr<TJexHighlighter>()>;
 const QHash<QString, TMaker>& Makers()
 {
     static const QHash<QString, TMaker> makers{
+        {"SynADSP21xxSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynADSP21xxSyn>()); }},
         {"SynAWKSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAWKSyn>()); }},
         {"SynBatSyn1",
