@@ -4,6 +4,7 @@
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynADSP21xxSyn.h"
 #include "core/languages/TSynAWKSyn.h"
+#include "core/languages/TSynAsmSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
@@ -43,6 +44,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynADSP21xxSyn>()); }},
         {"SynAWKSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAWKSyn>()); }},
+        {"SynAsmSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAsmSyn>()); }},
         {"SynBatSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
         {"SynCSSyn1",
