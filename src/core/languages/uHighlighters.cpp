@@ -9,6 +9,7 @@
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
+#include "core/languages/TSynGWScriptSyn.h"
 #include "core/languages/TSynHC11Syn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynIniSyn.h"
@@ -52,6 +53,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCppSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
+        {"SynGWScriptSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynGWScriptSyn>()); }},
         {"SynHC11Syn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHC11Syn>()); }},
         {"SynHTMLSyn1",
