@@ -2,8 +2,10 @@
 #include "core/languages/uHighlighters.h"
 
 #include "core/highlight/TJexPlainHighlighter.h"
+#include "core/languages/TSynADSP21xxSyn.h"
 #include "core/languages/TSynAWKSyn.h"
 #include "core/languages/TSynAutoItSyn.h"
+#include "core/languages/TSynAsmSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCACSyn.h"
 #include "core/languages/TSynCSSyn.h"
@@ -13,6 +15,8 @@
 #include "core/languages/TSynFortranSyn.h"
 #include "core/languages/TSynFoxproSyn.h"
 #include "core/languages/TSynGalaxySyn.h"
+#include "core/languages/TSynGWScriptSyn.h"
+#include "core/languages/TSynHC11Syn.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynInformSyn.h"
 #include "core/languages/TSynHaskellSyn.h"
@@ -52,10 +56,14 @@ using TMaker = std::function<std::unique_ptr<TJexHighlighter>()>;
 const QHash<QString, TMaker>& Makers()
 {
     static const QHash<QString, TMaker> makers{
+        {"SynADSP21xxSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynADSP21xxSyn>()); }},
         {"SynAWKSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAWKSyn>()); }},
         {"SynAutoItSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAutoItSyn>()); }},
+        {"SynAsmSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAsmSyn>()); }},
         {"SynBatSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
         {"SynCACSyn1",
@@ -68,6 +76,10 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
         {"SynGalaxySyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynGalaxySyn>()); }},
+        {"SynGWScriptSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynGWScriptSyn>()); }},
+        {"SynHC11Syn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHC11Syn>()); }},
         {"SynHTMLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
         {"SynDfmSyn1",
