@@ -13,38 +13,6 @@ void AppendShifted(TJexTokenList& tokens, const TJexTokenList& part, int offset)
         AppendToken(tokens, t.Start + offset, t.Length, t.Attribute);
 }
 
-void OverlayToken(TJexTokenList& tokens, int start, int length, int attribute)
-{
-    if (length <= 0)
-        return;
-    const int end = start + length;
-    // Reused from call to call, so that overlaying allocates nothing once it has grown.
-    thread_local TJexTokenList result;
-    result.clear();
-    result.reserve(tokens.size() + 2);
-    bool placed = false;
-    for (const TJexToken& t : tokens) {
-        const int tokenEnd = t.Start + t.Length;
-        if (tokenEnd <= start || t.Start >= end) {
-            if (!placed && t.Start >= end) {
-                AppendToken(result, start, length, attribute);
-                placed = true;
-            }
-            AppendToken(result, t.Start, t.Length, t.Attribute);
-            continue;
-        }
-        AppendToken(result, t.Start, std::max(0, start - t.Start), t.Attribute);
-        if (!placed) {
-            AppendToken(result, start, length, attribute);
-            placed = true;
-        }
-        AppendToken(result, end, std::max(0, tokenEnd - end), t.Attribute);
-    }
-    if (!placed)
-        AppendToken(result, start, length, attribute);
-    tokens.swap(result);
-}
-
 int DotWordEnd(const char* text, int length, int p, const char* const* words)
 {
     if (p >= length || text[p] != '.')

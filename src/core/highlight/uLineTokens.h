@@ -15,10 +15,6 @@ class TJexRuleHighlighter;
 // last one's attribute joins it.
 void AppendShifted(TJexTokenList& tokens, const TJexTokenList& part, int offset);
 
-// Gives the bytes [start, start + length) the attribute `attribute`, splitting the tokens it
-// cuts and joining neighbours of the same attribute.
-void OverlayToken(TJexTokenList& tokens, int start, int length, int attribute);
-
 // The end of ".word." at p when the word is one of `words` (upper case, the list ends with a
 // null pointer) without regard to case, or -1: .EQ., .T., .AND.
 int DotWordEnd(const char* text, int length, int p, const char* const* words);

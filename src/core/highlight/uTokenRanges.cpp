@@ -5,23 +5,35 @@
 
 void RetagTokenRange(TJexTokenList& tokens, int start, int end, int attribute)
 {
-    TJexTokenList out;
-    out.reserve(tokens.size() + 2);
-    auto add = [&](int from, int to, int a) {
-        if (to <= from)
-            return;
-        if (!out.empty() && out.back().Attribute == a &&
-            out.back().Start + out.back().Length == from)
-            out.back().Length += to - from;
-        else
-            out.push_back({from, to - from, a});
-    };
-    for (const TJexToken& t : tokens) {
-        const int e = t.Start + t.Length;
-        add(t.Start, std::min(e, start), t.Attribute);
-        if (t.Start < end && e > start)
-            add(std::max(t.Start, start), std::min(e, end), attribute);
-        add(std::max(t.Start, end), e, t.Attribute);
+    if (end <= start)
+        return;
+    // The first token that ends after start, and the first that starts at or after end.
+    auto first = std::find_if(tokens.begin(), tokens.end(),
+                              [start](const TJexToken& t) { return t.Start + t.Length > start; });
+    auto last =
+        std::find_if(first, tokens.end(), [end](const TJexToken& t) { return t.Start >= end; });
+    TJexToken replacement[3];
+    int n = 0;
+    if (first != last && first->Start < start)
+        replacement[n++] = {first->Start, start - first->Start, first->Attribute};
+    replacement[n++] = {start, end - start, attribute};
+    if (first != last) {
+        const TJexToken& tail = *(last - 1);
+        if (tail.Start + tail.Length > end)
+            replacement[n++] = {end, tail.Start + tail.Length - end, tail.Attribute};
     }
-    tokens.swap(out);
+    const auto at = tokens.erase(first, last) - tokens.begin();
+    tokens.insert(tokens.begin() + at, replacement, replacement + n);
+    // Join the painted token with neighbours of its attribute.
+    auto k = static_cast<std::size_t>(at);
+    while (k < tokens.size() && tokens[k].Start != start)
+        ++k;
+    if (k + 1 < tokens.size() && tokens[k + 1].Attribute == attribute) {
+        tokens[k].Length += tokens[k + 1].Length;
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    }
+    if (k > 0 && tokens[k - 1].Attribute == attribute) {
+        tokens[k - 1].Length += tokens[k].Length;
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
+    }
 }

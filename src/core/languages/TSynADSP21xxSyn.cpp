@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languages/TSynADSP21xxSyn.h"
 
+#include "core/highlight/uTokenRanges.h"
 #include "core/languages/uAsmTokens.h"
 
 #include <cstring>
@@ -118,7 +119,7 @@ TJexLineState TSynADSP21xxSyn::TokenizeLine(const char* text, int length, TJexLi
             int end = p + 1;
             while (end < length && IsNameByte(text[end]))
                 ++end;
-            PaintTokens(tokens, p - 1, end, m_number);
+            RetagTokenRange(tokens, p - 1, end, m_number);
             p = end;
         }
     }

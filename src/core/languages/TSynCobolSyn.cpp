@@ -3,6 +3,7 @@
 
 #include "core/highlight/uLineTokens.h"
 #include "core/highlight/uSigilVariables.h"
+#include "core/highlight/uTokenRanges.h"
 
 #include <algorithm>
 #include <array>
@@ -245,5 +246,6 @@ void TSynCobolSyn::MarkCode(const char* text, int codeStart, int codeEnd, bool s
         }
     }
     for (std::size_t i = 0; i < overlayCount; ++i)
-        OverlayToken(tokens, overlays[i].Start, overlays[i].Length, overlays[i].Attribute);
+        RetagTokenRange(tokens, overlays[i].Start, overlays[i].Start + overlays[i].Length,
+                        overlays[i].Attribute);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languages/TSynHC11Syn.h"
 
+#include "core/highlight/uTokenRanges.h"
 #include "core/languages/uAsmTokens.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ TJexLineState TSynHC11Syn::TokenizeLine(const char* text, int length, TJexLineSt
                 ++end;
             const int after = TokenAt(tokens, p + 1);
             end = std::max(end, tokens[after].Start + tokens[after].Length);
-            PaintTokens(tokens, p, end, m_number);
+            RetagTokenRange(tokens, p, end, m_number);
             p = end - 1;
         }
     }

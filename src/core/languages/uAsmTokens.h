@@ -9,10 +9,6 @@
 // mark afterwards: labels at a line's start, numbers whose prefix is no number prefix of the
 // rule tables (%0101, H#1F).
 
-// Shows bytes [start, end) of the line as one token of `attribute`: the tokens there give way,
-// those cut at either end keep their part outside, and a neighbour of the same attribute joins.
-void PaintTokens(TJexTokenList& tokens, int start, int end, int attribute);
-
 // The index of the token that holds byte p, or -1.
 int TokenAt(const TJexTokenList& tokens, int p);
 
