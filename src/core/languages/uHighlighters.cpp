@@ -4,8 +4,8 @@
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynADSP21xxSyn.h"
 #include "core/languages/TSynAWKSyn.h"
-#include "core/languages/TSynAutoItSyn.h"
 #include "core/languages/TSynAsmSyn.h"
+#include "core/languages/TSynAutoItSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCACSyn.h"
 #include "core/languages/TSynCSSyn.h"
@@ -14,13 +14,13 @@
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynFortranSyn.h"
 #include "core/languages/TSynFoxproSyn.h"
-#include "core/languages/TSynGalaxySyn.h"
 #include "core/languages/TSynGWScriptSyn.h"
+#include "core/languages/TSynGalaxySyn.h"
 #include "core/languages/TSynHC11Syn.h"
 #include "core/languages/TSynHTMLSyn.h"
-#include "core/languages/TSynInformSyn.h"
 #include "core/languages/TSynHaskellSyn.h"
 #include "core/languages/TSynIdlSyn.h"
+#include "core/languages/TSynInformSyn.h"
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynInnoSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
@@ -47,97 +47,58 @@
 
 #include <QHash>
 
-#include <functional>
-
 namespace {
-using TMaker = std::function<std::unique_ptr<TJexHighlighter>()>;
+using TMaker = std::unique_ptr<TJexHighlighter> (*)();
+
+template <class T> std::unique_ptr<TJexHighlighter> Make()
+{
+    return std::make_unique<T>();
+}
 
 // The languages with a tokenizer of their own, by component name.
 const QHash<QString, TMaker>& Makers()
 {
     static const QHash<QString, TMaker> makers{
-        {"SynADSP21xxSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynADSP21xxSyn>()); }},
-        {"SynAWKSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAWKSyn>()); }},
-        {"SynAutoItSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAutoItSyn>()); }},
-        {"SynAsmSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAsmSyn>()); }},
-        {"SynBatSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
-        {"SynCACSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCACSyn>()); }},
-        {"SynCSSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
-        {"SynCobolSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCobolSyn>()); }},
-        {"SynCppSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCppSyn>()); }},
-        {"SynGalaxySyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynGalaxySyn>()); }},
-        {"SynGWScriptSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynGWScriptSyn>()); }},
-        {"SynHC11Syn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHC11Syn>()); }},
-        {"SynHTMLSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHTMLSyn>()); }},
-        {"SynDfmSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynDfmSyn>()); }},
-        {"SynFortranSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFortranSyn>()); }},
-        {"SynFoxproSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynFoxproSyn>()); }},
-        {"SynHaskellSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynHaskellSyn>()); }},
-        {"SynIdlSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIdlSyn>()); }},
-        {"SynIniSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynIniSyn>()); }},
-        {"SynInformSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynInformSyn>()); }},
-        {"SynInnoSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynInnoSyn>()); }},
-        {"SynJScriptSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJScriptSyn>()); }},
-        {"SynJavaSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
-        {"SynKixSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynKixSyn>()); }},
-        {"SynM3Syn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynM3Syn>()); }},
-        {"SynModelicaSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynModelicaSyn>()); }},
-        {"SynPHPSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
-        {"SynPasSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPasSyn>()); }},
-        {"SynPerlSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPerlSyn>()); }},
-        {"SynPythonSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPythonSyn>()); }},
-        {"SynRubySyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynRubySyn>()); }},
-        {"SynSMLSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSMLSyn>()); }},
-        {"SynSQLSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSQLSyn>()); }},
-        {"SynTclTkSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynTclTkSyn>()); }},
-        {"SynTeXSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynTeXSyn>()); }},
-        {"SynUNIXShellScriptSyn1",
-         [] {
-             return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUNIXShellScriptSyn>());
-         }},
-        {"SynUnrealSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynUnrealSyn>()); }},
-        {"SynVBScriptSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynVBScriptSyn>()); }},
-        {"SynVBSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynVBSyn>()); }},
-        {"SynXMLSyn1",
-         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynXMLSyn>()); }},
+        {"SynADSP21xxSyn1", &Make<TSynADSP21xxSyn>},
+        {"SynAWKSyn1", &Make<TSynAWKSyn>},
+        {"SynAutoItSyn1", &Make<TSynAutoItSyn>},
+        {"SynAsmSyn1", &Make<TSynAsmSyn>},
+        {"SynBatSyn1", &Make<TSynBatSyn>},
+        {"SynCACSyn1", &Make<TSynCACSyn>},
+        {"SynCSSyn1", &Make<TSynCSSyn>},
+        {"SynCobolSyn1", &Make<TSynCobolSyn>},
+        {"SynCppSyn1", &Make<TSynCppSyn>},
+        {"SynGalaxySyn1", &Make<TSynGalaxySyn>},
+        {"SynGWScriptSyn1", &Make<TSynGWScriptSyn>},
+        {"SynHC11Syn1", &Make<TSynHC11Syn>},
+        {"SynHTMLSyn1", &Make<TSynHTMLSyn>},
+        {"SynDfmSyn1", &Make<TSynDfmSyn>},
+        {"SynFortranSyn1", &Make<TSynFortranSyn>},
+        {"SynFoxproSyn1", &Make<TSynFoxproSyn>},
+        {"SynHaskellSyn1", &Make<TSynHaskellSyn>},
+        {"SynIdlSyn1", &Make<TSynIdlSyn>},
+        {"SynIniSyn1", &Make<TSynIniSyn>},
+        {"SynInformSyn1", &Make<TSynInformSyn>},
+        {"SynInnoSyn1", &Make<TSynInnoSyn>},
+        {"SynJScriptSyn1", &Make<TSynJScriptSyn>},
+        {"SynJavaSyn1", &Make<TSynJavaSyn>},
+        {"SynKixSyn1", &Make<TSynKixSyn>},
+        {"SynM3Syn1", &Make<TSynM3Syn>},
+        {"SynModelicaSyn1", &Make<TSynModelicaSyn>},
+        {"SynPHPSyn1", &Make<TSynPHPSyn>},
+        {"SynPasSyn1", &Make<TSynPasSyn>},
+        {"SynPerlSyn1", &Make<TSynPerlSyn>},
+        {"SynPythonSyn1", &Make<TSynPythonSyn>},
+        {"SynRubySyn1", &Make<TSynRubySyn>},
+        {"SynSMLSyn1", &Make<TSynSMLSyn>},
+        {"SynSQLSyn1", &Make<TSynSQLSyn>},
+        {"SynTclTkSyn1", &Make<TSynTclTkSyn>},
+        {"SynTeXSyn1", &Make<TSynTeXSyn>},
+        {"SynUNIXShellScriptSyn1", &Make<TSynUNIXShellScriptSyn>},
+        {"SynUnrealSyn1", &Make<TSynUnrealSyn>},
+        {"SynVBScriptSyn1", &Make<TSynVBScriptSyn>},
+        {"SynVBSyn1", &Make<TSynVBSyn>},
+        {"SynXMLSyn1", &Make<TSynXMLSyn>},
     };
     return makers;
 }
