@@ -3,6 +3,7 @@
 
 #include "core/highlight/TJexPlainHighlighter.h"
 #include "core/languages/TSynAWKSyn.h"
+#include "core/languages/TSynBaanSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCppSyn.h"
@@ -39,6 +40,8 @@ const QHash<QString, TMaker>& Makers()
     static const QHash<QString, TMaker> makers{
         {"SynAWKSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynAWKSyn>()); }},
+        {"SynBaanSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBaanSyn>()); }},
         {"SynBatSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
         {"SynCSSyn1",
