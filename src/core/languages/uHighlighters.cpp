@@ -6,6 +6,7 @@
 #include "core/languages/TSynBaanSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCSSyn.h"
+#include "core/languages/TSynCacheSyn.h"
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
 #include "core/languages/TSynHTMLSyn.h"
@@ -44,6 +45,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBaanSyn>()); }},
         {"SynBatSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
+        {"SynCacheSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCacheSyn>()); }},
         {"SynCSSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCppSyn1",
