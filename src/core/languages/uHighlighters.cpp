@@ -5,6 +5,7 @@
 #include "core/languages/TSynAWKSyn.h"
 #include "core/languages/TSynBaanSyn.h"
 #include "core/languages/TSynBatSyn.h"
+#include "core/languages/TSynCPMSyn.h"
 #include "core/languages/TSynCSSyn.h"
 #include "core/languages/TSynCacheSyn.h"
 #include "core/languages/TSynCppSyn.h"
@@ -47,6 +48,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynBatSyn>()); }},
         {"SynCacheSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCacheSyn>()); }},
+        {"SynCPMSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCPMSyn>()); }},
         {"SynCSSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynCSSyn>()); }},
         {"SynCppSyn1",
