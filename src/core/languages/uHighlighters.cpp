@@ -19,6 +19,7 @@
 #include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
 #include "core/languages/TSynPerlSyn.h"
+#include "core/languages/TSynProgressSyn.h"
 #include "core/languages/TSynPythonSyn.h"
 #include "core/languages/TSynRubySyn.h"
 #include "core/languages/TSynSQLSyn.h"
@@ -73,6 +74,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPasSyn>()); }},
         {"SynPerlSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPerlSyn>()); }},
+        {"SynProgressSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynProgressSyn>()); }},
         {"SynPythonSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPythonSyn>()); }},
         {"SynRubySyn1",
