@@ -22,6 +22,7 @@
 #include "core/languages/TSynProgressSyn.h"
 #include "core/languages/TSynPythonSyn.h"
 #include "core/languages/TSynRubySyn.h"
+#include "core/languages/TSynSDDSyn.h"
 #include "core/languages/TSynSQLSyn.h"
 #include "core/languages/TSynTclTkSyn.h"
 #include "core/languages/TSynTeXSyn.h"
@@ -80,6 +81,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPythonSyn>()); }},
         {"SynRubySyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynRubySyn>()); }},
+        {"SynSDDSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSDDSyn>()); }},
         {"SynSQLSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynSQLSyn>()); }},
         {"SynTclTkSyn1",
