@@ -15,6 +15,7 @@
 #include "core/languages/TSynIniSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynJavaSyn.h"
+#include "core/languages/TSynMsgSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
@@ -69,6 +70,8 @@ const QHash<QString, TMaker>& Makers()
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJScriptSyn>()); }},
         {"SynJavaSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynJavaSyn>()); }},
+        {"SynMsgSyn1",
+         [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynMsgSyn>()); }},
         {"SynPHPSyn1",
          [] { return std::unique_ptr<TJexHighlighter>(std::make_unique<TSynPHPSyn>()); }},
         {"SynPasSyn1",
