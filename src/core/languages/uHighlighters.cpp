@@ -6,12 +6,16 @@
 #include "core/languages/TSynAWKSyn.h"
 #include "core/languages/TSynAsmSyn.h"
 #include "core/languages/TSynAutoItSyn.h"
+#include "core/languages/TSynBaanSyn.h"
 #include "core/languages/TSynBatSyn.h"
 #include "core/languages/TSynCACSyn.h"
+#include "core/languages/TSynCPMSyn.h"
 #include "core/languages/TSynCSSyn.h"
+#include "core/languages/TSynCacheSyn.h"
 #include "core/languages/TSynCobolSyn.h"
 #include "core/languages/TSynCppSyn.h"
 #include "core/languages/TSynDfmSyn.h"
+#include "core/languages/TSynDmlSyn.h"
 #include "core/languages/TSynFortranSyn.h"
 #include "core/languages/TSynFoxproSyn.h"
 #include "core/languages/TSynGWScriptSyn.h"
@@ -28,12 +32,15 @@
 #include "core/languages/TSynKixSyn.h"
 #include "core/languages/TSynM3Syn.h"
 #include "core/languages/TSynModelicaSyn.h"
+#include "core/languages/TSynMsgSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/TSynPHPSyn.h"
 #include "core/languages/TSynPasSyn.h"
 #include "core/languages/TSynPerlSyn.h"
+#include "core/languages/TSynProgressSyn.h"
 #include "core/languages/TSynPythonSyn.h"
 #include "core/languages/TSynRubySyn.h"
+#include "core/languages/TSynSDDSyn.h"
 #include "core/languages/TSynSMLSyn.h"
 #include "core/languages/TSynSQLSyn.h"
 #include "core/languages/TSynTclTkSyn.h"
@@ -59,6 +66,13 @@ template <class T> std::unique_ptr<TJexHighlighter> Make()
 const QHash<QString, TMaker>& Makers()
 {
     static const QHash<QString, TMaker> makers{
+        {"SynBaanSyn1", &Make<TSynBaanSyn>},
+        {"SynCacheSyn1", &Make<TSynCacheSyn>},
+        {"SynCPMSyn1", &Make<TSynCPMSyn>},
+        {"SynDmlSyn1", &Make<TSynDmlSyn>},
+        {"SynMsgSyn1", &Make<TSynMsgSyn>},
+        {"SynProgressSyn1", &Make<TSynProgressSyn>},
+        {"SynSDDSyn1", &Make<TSynSDDSyn>},
         {"SynADSP21xxSyn1", &Make<TSynADSP21xxSyn>},
         {"SynAWKSyn1", &Make<TSynAWKSyn>},
         {"SynAutoItSyn1", &Make<TSynAutoItSyn>},
