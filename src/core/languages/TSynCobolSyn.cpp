@@ -137,7 +137,7 @@ TSynCobolSyn::TSynCobolSyn()
     SetDefaultAttributes({m_comment, m_identifier, m_keyword, m_string, m_space, m_symbol});
     SetSampleSource(QStringLiteral(
         "000100* Syntax highlighting\n"
-        "000200 IDENTIFICATION DIVISION.                                        SAMPLE\n"
+        "000200 IDENTIFICATION DIVISION.                                         SAMPLE\n"
         "000300 PROGRAM-ID. JEX-DEMO.\n"
         "000400 DATA DIVISION.\n"
         "000500 WORKING-STORAGE SECTION.\n"
