@@ -117,7 +117,8 @@ const QHash<QString, TMaker>& Makers()
     return makers;
 }
 
-// The attributes of a language whose own tokenizer is still to come.
+// The attributes of the plain highlighter a catalogue language gets when it has no maker
+// above (every language has one today; a new catalogue row without a class still works).
 QList<TSynHighlighterAttribute> PlainAttributes()
 {
     return {{QStringLiteral("Comment"), clNone, clGreen, TSynHighlighterAttribute::fsItalic},
@@ -150,8 +151,8 @@ std::vector<std::unique_ptr<TJexHighlighter>> CreateHighlighters()
                 QStringLiteral("word 42 (symbol);")));
         }
     }
-    // The embedded languages are the shared instances; one still without a tokenizer of its
-    // own is left out.
+    // The embedded languages are the shared instances; one without a tokenizer of its own
+    // would be left out.
     auto embedded = [&result](const char* component) -> TJexHighlighter* {
         if (!Makers().contains(QString::fromLatin1(component)))
             return nullptr;
