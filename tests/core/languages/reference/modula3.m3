@@ -3,7 +3,7 @@ UNSAFE MODULE Stack EXPORTS Main;
 
 IMPORT IO, Fmt, Text, Thread;
 
-<*PRAGMA SPEC*>
+<*PRAGMA LL*>
 <*FATAL ANY*>
 
 CONST
