@@ -12,7 +12,10 @@ set -euo pipefail
 # matches the including folder decides. The layers stack as core < editor < gui; inside core,
 # util is the bottom and settings the only folder that gathers the others; inside editor, the
 # document (TSynEdit) sits above its helpers, which never include it; editor/util holds the
-# types and the document accessor they share.
+# types and the document accessor they share. Inside gui, the floors from the bottom: util;
+# base (the command rows and the interfaces of the windows that hold commands and documents);
+# the shared windows (document, errors, settings, layout); the subsystems; app (the main
+# window and the program) on top. No folder includes one on a floor above it.
 RULES=(
     "core/util        core/util"
     "core/keys        core/util"
@@ -26,7 +29,14 @@ RULES=(
     "editor/util      core/*"
     "editor/document  core/* editor/util editor/keys editor/search editor/settings editor/highlight"
     "editor/*         core/* editor/util editor/keys editor/search editor/settings"
-    "gui/*            core/* editor/* gui/*"
+    "gui/util         core/* editor/*"
+    "gui/base         core/* editor/* gui/util"
+    "gui/document     core/* editor/* gui/util gui/base"
+    "gui/errors       core/* editor/* gui/util gui/base"
+    "gui/settings     core/* editor/* gui/util gui/base"
+    "gui/layout       core/* editor/* gui/util gui/base"
+    "gui/app          core/* editor/* gui/*"
+    "gui/*            core/* editor/* gui/util gui/base gui/document gui/errors gui/settings gui/layout"
     "*                core/* editor/* gui/*"
 )
 

@@ -81,6 +81,12 @@ TLanguageOptionsData ReadLanguageOptions(TIniStrings& document)
         if (!IsBlankLine(word))
             data.IgnoreWords.append(word);
 
+    ReadSpellcheckSection(document, data);
+    return data;
+}
+
+void ReadSpellcheckSection(const TIniStrings& document, TLanguageOptionsData& data)
+{
     data.SpecialAttribs = document.ReadBool(kSpellcheck, QStringLiteral("SpecialAttribs"), false);
     TJexStringList attributes = CommaList();
     attributes.SetDelimitedText(
@@ -90,7 +96,6 @@ TLanguageOptionsData ReadLanguageOptions(TIniStrings& document)
         document.ReadBool(kSpellcheck, QStringLiteral("ReverseAutoReplace"), false);
     data.AutoReplaceOnlyInFile =
         document.ReadBool(kSpellcheck, QStringLiteral("AutoReplaceOnlyInFile"), false);
-    return data;
 }
 
 void WriteLanguageOptions(const TLanguageOptionsData& data, TIniStrings& document)

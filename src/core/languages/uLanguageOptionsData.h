@@ -52,6 +52,8 @@ QString KeyReplaceKeyToStore(const QString& shownKey);
 // Reads the document (compacting the sections read). Each row's value comes from its own
 // line, so "#1" after "#10" keeps its own replacement. Blank ignore words are dropped.
 TLanguageOptionsData ReadLanguageOptions(TIniStrings& document);
+// Reads only the four "Spellcheck" keys into `data` (the one place that reads them).
+void ReadSpellcheckSection(const TIniStrings& document, TLanguageOptionsData& data);
 // Rewrites "IgnoreWords" (appended as the last line when missing; the non-blank words right
 // after the header), the four "Spellcheck" keys and the body of "KeyReplace" (one line per
 // row, in order, duplicates and empty rows included).

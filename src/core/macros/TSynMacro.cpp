@@ -30,20 +30,20 @@ QString TrimBlanks(const QString& line)
 
 // The command of a line's first word, or -1: an edit-control identifier first, then a name
 // from the command table.
-int CommandOfWord(const QString& word)
+int CommandOfWord(const QString& word, const TJexKeyCommands& commands)
 {
     if (word.isEmpty())
         return -1;
     int command = -1;
     if (IdentToEditorCommand(word, command))
         return command;
-    return TJexKeyCommands::Instance().FindCommandForName(word);
+    return commands.FindCommandForName(word);
 }
 
 // Reads a macro text into `events` (may be null) and describes its faults in `problems` (may
 // be null).
-void ReadMacroText(const QString& text, std::vector<std::unique_ptr<TSynMacroEvent>>* events,
-                   QStringList* problems)
+void ReadMacroText(const QString& text, const TJexKeyCommands& commands,
+                   std::vector<std::unique_ptr<TSynMacroEvent>>* events, QStringList* problems)
 {
     const QStringList lines = SplitLines(text);
     int beginLine = 0;
@@ -52,7 +52,7 @@ void ReadMacroText(const QString& text, std::vector<std::unique_ptr<TSynMacroEve
         const QString line = TrimBlanks(lines[i]);
         const int blank = line.indexOf(u' ');
         const QString word = blank < 0 ? line : line.left(blank);
-        const int command = CommandOfWord(word);
+        const int command = CommandOfWord(word, commands);
         QStringList lineProblems;
         if (command < 0) {
             if (!problems || line.isEmpty())
@@ -66,7 +66,7 @@ void ReadMacroText(const QString& text, std::vector<std::unique_ptr<TSynMacroEve
             else
                 lineProblems << QStringLiteral("unbekannter Befehl \"%1\"").arg(word);
         } else {
-            std::unique_ptr<TSynMacroEvent> event = CreateMacroEvent(command, false);
+            std::unique_ptr<TSynMacroEvent> event = CreateMacroEvent(command, false, commands);
             event->InitEventParameters(blank < 0 ? QString() : line.mid(blank + 1),
                                        problems ? &lineProblems : nullptr);
             if (events)
@@ -101,13 +101,13 @@ QString TSynMacro::GetAsString() const
 void TSynMacro::ReadString(const QString& text)
 {
     m_events.clear();
-    ReadMacroText(text, &m_events, nullptr);
+    ReadMacroText(text, *m_commands, &m_events, nullptr);
 }
 
-QStringList CheckMacroText(const QString& text)
+QStringList CheckMacroText(const QString& text, const TJexKeyCommands& commands)
 {
     QStringList problems;
-    ReadMacroText(text, nullptr, &problems);
+    ReadMacroText(text, commands, nullptr, &problems);
     return problems;
 }
 
@@ -137,7 +137,7 @@ bool TSynMacro::LoadFromBytes(const QByteArray& bytes)
     for (qint32 i = 0; i < count; ++i) {
         quint16 command = 0;
         stream >> command;
-        std::unique_ptr<TSynMacroEvent> event = CreateMacroEvent(command, false);
+        std::unique_ptr<TSynMacroEvent> event = CreateMacroEvent(command, false, *m_commands);
         event->LoadFromStream(stream);
         if (stream.status() != QDataStream::Ok)
             return false;

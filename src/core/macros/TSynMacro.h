@@ -3,6 +3,8 @@
 
 #include "core/macros/uJexMacroEvents.h"
 
+class TJexKeyCommands;
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,10 +23,12 @@
 class TSynMacro
 {
 public:
-    TSynMacro() = default;
+    // `commands` names the program's own commands in the text form and must outlive the macro.
+    explicit TSynMacro(const TJexKeyCommands& commands) : m_commands(&commands) {}
     TSynMacro(TSynMacro&&) = default;
     TSynMacro& operator=(TSynMacro&&) = default;
 
+    const TJexKeyCommands& Commands() const { return *m_commands; }
     QString Name() const { return m_name; }
     void SetName(const QString& name) { m_name = name; }
 
@@ -51,6 +55,7 @@ public:
     bool LoadFromBytes(const QByteArray& bytes);
 
 private:
+    const TJexKeyCommands* m_commands;
     QString m_name = QStringLiteral("unnamed");
     std::vector<std::unique_ptr<TSynMacroEvent>> m_events;
 };
@@ -58,4 +63,4 @@ private:
 // The faults of a macro text, each as "Zeile N: ..." naming the token: an unknown command
 // word, a repeat count, position or search option that is no number, a string without its
 // closing quote, a "begin" without "end". Empty for a text that ReadString reads completely.
-QStringList CheckMacroText(const QString& text);
+QStringList CheckMacroText(const QString& text, const TJexKeyCommands& commands);

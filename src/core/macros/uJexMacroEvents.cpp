@@ -2,6 +2,7 @@
 #include "core/macros/uJexMacroEvents.h"
 
 #include "core/keys/TJexKeyCommands.h"
+#include "core/keys/uActionNames.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/util/TBufferCoord.h"
 #include "core/util/TJexSet.h"
@@ -405,10 +406,6 @@ void TSynPositionEvent::Playback(ISynMacroTarget* target)
 
 // ---- TSynJexBasicEvent
 
-TSynJexBasicEvent::TSynJexBasicEvent(int command)
-    : TSynJexBasicEvent(command, TJexKeyCommands::Instance().FindCommandName(command))
-{}
-
 TSynJexBasicEvent::TSynJexBasicEvent(int command, const QString& commandText)
     : TSynBasicEvent(command), m_commandText(commandText)
 {}
@@ -423,7 +420,6 @@ QString TSynJexBasicEvent::GetAsString() const
 void TSynJexBasicEvent::LoadFromStream(QDataStream& stream)
 {
     TSynBasicEvent::LoadFromStream(stream);
-    m_commandText = TJexKeyCommands::Instance().FindCommandName(Command());
 }
 
 void TSynJexBasicEvent::SaveToStream(QDataStream& stream) const
@@ -470,7 +466,6 @@ void TSynJexStringEvent::Initialize(int command, QChar ch, const QVariant& data)
 
 void TSynJexStringEvent::LoadFromStream(QDataStream& stream)
 {
-    SetCommandText(TJexKeyCommands::Instance().FindCommandName(Command()));
     m_value = ReadZeroString(stream);
     quint8 count = 1;
     stream >> count;
@@ -495,12 +490,15 @@ void TSynJexStringEvent::Playback(ISynMacroTarget* target)
 
 // ---- TSynJexSearchReplaceEvent
 
-TSynJexSearchReplaceEvent::TSynJexSearchReplaceEvent(int command) : TSynJexBasicEvent(command) {}
+TSynJexSearchReplaceEvent::TSynJexSearchReplaceEvent(int command, const QString& commandText)
+    : TSynJexBasicEvent(command, commandText)
+{}
 
-TSynJexSearchReplaceEvent::TSynJexSearchReplaceEvent(int command, const QString& searchText,
+TSynJexSearchReplaceEvent::TSynJexSearchReplaceEvent(int command, const QString& commandText,
+                                                     const QString& searchText,
                                                      const QString& replaceText, bool useRegex,
                                                      TSynSearchOptions options)
-    : TSynJexBasicEvent(command), UseRegex(useRegex), ReplaceText(replaceText),
+    : TSynJexBasicEvent(command, commandText), UseRegex(useRegex), ReplaceText(replaceText),
       SearchText(searchText), Options(options)
 {}
 
@@ -578,7 +576,6 @@ void TSynJexSearchReplaceEvent::Initialize(int command, QChar ch, const QVariant
 
 void TSynJexSearchReplaceEvent::LoadFromStream(QDataStream& stream)
 {
-    SetCommandText(TJexKeyCommands::Instance().FindCommandName(Command()));
     SearchText = ReadValueString(stream);
     ReplaceText = ReadValueString(stream);
     UseRegex = ReadValueBoolean(stream);
@@ -614,8 +611,10 @@ void TSynJexSearchReplaceEvent::Playback(ISynMacroTarget* target)
 
 // ---- the factory
 
-std::unique_ptr<TSynMacroEvent> CreateMacroEvent(int command, bool recording)
+std::unique_ptr<TSynMacroEvent> CreateMacroEvent(int command, bool recording,
+                                                 const TJexKeyCommands& commands)
 {
+    using namespace ActionName;
     if (command == ecGotoXY || command == ecSelGotoXY ||
         (command >= ecSetMarker0 && command <= ecSetMarker0 + 9))
         return std::make_unique<TSynPositionEvent>(command);
@@ -624,18 +623,19 @@ std::unique_ptr<TSynMacroEvent> CreateMacroEvent(int command, bool recording)
     if (command == ecString)
         return std::make_unique<TSynStringEvent>();
     if (!recording && command > 1000) {
+        const QString name = commands.FindCommandName(command);
         switch (command) {
-        case 1501: // actFileOpen
-        case 1513:
-        case 1602: // actEditInsertFile
-            return std::make_unique<TSynJexStringEvent>(command);
-        case 1520: // actFindText
-        case 1521: // actReplaceText
-            return std::make_unique<TSynJexSearchReplaceEvent>(command);
-        case 1524: // actGotoLine: a position event without a command of its own
+        case actFileOpen.Number:
+        case actFileSaveAs.Number:
+        case actEditInsertFile.Number:
+            return std::make_unique<TSynJexStringEvent>(command, name);
+        case actFindText.Number:
+        case actReplaceText.Number:
+            return std::make_unique<TSynJexSearchReplaceEvent>(command, name);
+        case actGotoLine.Number: // a position event without a command of its own
             return std::make_unique<TSynPositionEvent>();
         default:
-            return std::make_unique<TSynJexBasicEvent>(command);
+            return std::make_unique<TSynJexBasicEvent>(command, name);
         }
     }
     return std::make_unique<TSynBasicEvent>(command);

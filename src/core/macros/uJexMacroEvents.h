@@ -143,6 +143,7 @@ private:
     int m_line = 0;
 };
 
+class TJexKeyCommands;
 class TSynJexBasicEvent;
 // The command handler a played user command goes to when no edit control is there (set by the
 // recorder before playback).
@@ -153,8 +154,7 @@ using TProcessCommandEvent =
 class TSynJexBasicEvent : public TSynBasicEvent
 {
 public:
-    // CommandText from the command table ("" for a number without an entry).
-    explicit TSynJexBasicEvent(int command);
+    // `commandText`: the command's name in the command table ("" for a number without one).
     TSynJexBasicEvent(int command, const QString& commandText);
 
     QString CommandText() const { return m_commandText; }
@@ -195,9 +195,9 @@ private:
 class TSynJexSearchReplaceEvent : public TSynJexBasicEvent
 {
 public:
-    explicit TSynJexSearchReplaceEvent(int command);
-    TSynJexSearchReplaceEvent(int command, const QString& searchText, const QString& replaceText,
-                              bool useRegex, TSynSearchOptions options);
+    TSynJexSearchReplaceEvent(int command, const QString& commandText);
+    TSynJexSearchReplaceEvent(int command, const QString& commandText, const QString& searchText,
+                              const QString& replaceText, bool useRegex, TSynSearchOptions options);
 
     bool UseRegex = false;
     QString ReplaceText;
@@ -219,9 +219,11 @@ public:
     void Playback(ISynMacroTarget* target) override;
 };
 
-// The event class for a command number (see the table in the .cpp). While recording, user
-// commands become plain TSynBasicEvents (the recorder sorts them out when recording ends).
-std::unique_ptr<TSynMacroEvent> CreateMacroEvent(int command, bool recording);
+// The event class for a command number (see the table in the .cpp); user commands are named by
+// `commands`. While recording, user commands become plain TSynBasicEvents (the recorder sorts
+// them out when recording ends).
+std::unique_ptr<TSynMacroEvent> CreateMacroEvent(int command, bool recording,
+                                                 const TJexKeyCommands& commands);
 
 // The text of a quoted string: every single quote doubled, the whole in single quotes.
 QString QuoteMacroString(const QString& text);

@@ -55,12 +55,12 @@ bool LoadMacroFile(const QString& path, TSynMacro& macro, QString& error)
         error = FileMessage(path, QStringLiteral("Die Datei ist keine UTF-8-Textdatei."));
         return false;
     }
-    const QStringList problems = CheckMacroText(text);
+    const QStringList problems = CheckMacroText(text, macro.Commands());
     if (!problems.isEmpty()) {
         error = FileMessage(path, problems.join(QStringLiteral("\r\n")));
         return false;
     }
-    TSynMacro loaded;
+    TSynMacro loaded(macro.Commands());
     loaded.ReadString(text);
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(kMacroExtension, Qt::CaseInsensitive))

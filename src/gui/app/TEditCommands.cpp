@@ -7,7 +7,7 @@
 #include "core/text/uJexTextTools.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/util/IUserPrompts.h"
 #include "gui/util/TWaitCursor.h"
@@ -22,20 +22,13 @@
 
 using namespace ActionName;
 
-namespace {
-const QString kEditMenu = QStringLiteral("B&earbeiten");
-const QString kInsertMenu = QStringLiteral("B&earbeiten/&Text einfügen");
-const QString kLineMenu = QStringLiteral("B&earbeiten/&Zeile");
-const QString kBlockMenu = QStringLiteral("B&earbeiten/Block");
-} // namespace
-
 QList<TJexCommand> TEditCommands::Commands()
 {
-    const auto row = [](const char* name, const char* caption, QKeySequence key, const char* hint,
-                        const QString& menu, int group, TCommandEnabling enabling,
+    const auto row = [](TJexCommandId id, const char* caption, QKeySequence key, const char* hint,
+                        TJexMenuId menu, int group, TCommandEnabling enabling,
                         TCommandRecording recording, std::function<void()> execute) {
         TJexCommand c;
-        c.Name = name;
+        c.Id = id;
         c.Caption = QString::fromUtf8(caption);
         c.Hint = QString::fromUtf8(hint);
         c.Shortcut = key;
@@ -48,67 +41,98 @@ QList<TJexCommand> TEditCommands::Commands()
     };
     using E = TCommandEnabling;
     using R = TCommandRecording;
-    const auto edit = [&row, this](const char* name, const char* caption, QKeySequence key,
-                                   const char* hint, const QString& menu, int group,
-                                   TCommandEnabling enabling, int command) {
-        return row(name, caption, key, hint, menu, group, enabling, R::None,
-                   [this, command] { EditCommand(command); });
+    using K = TCommandKeys;
+    // A command that runs an editor command; `keys` says whether its key follows that command's.
+    const auto edit = [&row, this](TJexCommandId id, const char* caption, QKeySequence key,
+                                   const char* hint, TJexMenuId menu, int group,
+                                   TCommandEnabling enabling, int command, TCommandKeys keys) {
+        TJexCommand c = row(id, caption, key, hint, menu, group, enabling, R::None,
+                            [this, command] { EditCommand(command); });
+        c.EditorCommand = command;
+        c.Keys = keys;
+        return c;
     };
-    const auto block = [&row, this](const char* name, const char* caption, const char* hint,
+    // The clipboard and undo commands keep their standard key while it runs their command.
+    const auto standard = [](TJexCommand c, QKeySequence standardKey) {
+        c.Keys = K::Standard;
+        c.StandardKey = standardKey;
+        return c;
+    };
+    const auto undoRedo = [&row, this](TJexCommandId id, const char* caption, QKeySequence key,
+                                       const char* hint, TCommandEnabling enabling, int command) {
+        TJexCommand c = row(id, caption, key, hint, mnuEdit, 0, enabling, R::None,
+                            [this, command] { UndoRedo(command); });
+        c.EditorCommand = command;
+        return c;
+    };
+    const auto block = [&row, this](TJexCommandId id, const char* caption, const char* hint,
                                     TCommandEnabling enabling, const char* status, TTransform f) {
-        return row(name, caption, QKeySequence(), hint, kBlockMenu, 2, enabling, R::Action,
+        return row(id, caption, QKeySequence(), hint, mnuEditBlock, 2, enabling, R::Action,
                    [this, status, f] { TransformSelection(QString::fromUtf8(status), f); });
+    };
+    const auto replayed = [](TJexCommand c, std::function<void(const QVariant&)> replay) {
+        c.Replay = std::move(replay);
+        return c;
     };
     const auto wrap = [this](const QString& text, const QString& lineBreak) {
         return JexWrapText(text, lineBreak, JexWrapBreakChars(), RightEdge());
     };
     return {
-        row(actEditUndo, "&Rückgängig", Qt::ALT | Qt::Key_Backspace,
-            "Rückgängig|Den letzen Befehl rückgängig machen", kEditMenu, 0, E::Document, R::None,
-            [this] { UndoRedo(ecUndo); }),
-        row(actEditRedo, "&Widerherstellen", QKeySequence(), "Widerherstellen|Widerherstellen",
-            kEditMenu, 0, E::CanRedo, R::None, [this] { UndoRedo(ecRedo); }),
-        edit(actEditCut, "&Ausschneiden", Qt::CTRL | Qt::Key_X,
-             "Ausschneiden|Die Markierung ausschneiden", kEditMenu, 1, E::Document, ecCut),
-        edit(actEditCopy, "&Kopieren", Qt::CTRL | Qt::Key_C, "Kopieren|Die Markierung kopieren",
-             kEditMenu, 1, E::Document, ecCopy),
-        edit(actEditPaste, "&Einfügen", Qt::CTRL | Qt::Key_V,
-             "Einfügen|Den Inhalt der Zwischenablage einfügen", kEditMenu, 1, E::Document, ecPaste),
-        edit(actEditDelete, "&Löschen", QKeySequence(), "Löschen|Die Markierung löschen", kEditMenu,
-             1, E::Document, ecDeleteChar),
+        standard(undoRedo(actEditUndo, "&Rückgängig", Qt::ALT | Qt::Key_Backspace,
+                          "Rückgängig|Den letzen Befehl rückgängig machen", E::Document, ecUndo),
+                 Qt::CTRL | Qt::Key_Z),
+        standard(undoRedo(actEditRedo, "&Widerherstellen", QKeySequence(),
+                          "Widerherstellen|Widerherstellen", E::CanRedo, ecRedo),
+                 Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+        standard(edit(actEditCut, "&Ausschneiden", Qt::CTRL | Qt::Key_X,
+                      "Ausschneiden|Die Markierung ausschneiden", mnuEdit, 1, E::Document, ecCut,
+                      K::Own),
+                 Qt::CTRL | Qt::Key_X),
+        standard(edit(actEditCopy, "&Kopieren", Qt::CTRL | Qt::Key_C,
+                      "Kopieren|Die Markierung kopieren", mnuEdit, 1, E::Document, ecCopy, K::Own),
+                 Qt::CTRL | Qt::Key_C),
+        standard(edit(actEditPaste, "&Einfügen", Qt::CTRL | Qt::Key_V,
+                      "Einfügen|Den Inhalt der Zwischenablage einfügen", mnuEdit, 1, E::Document,
+                      ecPaste, K::Own),
+                 Qt::CTRL | Qt::Key_V),
+        edit(actEditDelete, "&Löschen", QKeySequence(), "Löschen|Die Markierung löschen", mnuEdit,
+             1, E::Document, ecDeleteChar, K::Own),
         edit(actEditSelectAll, "Alles &markieren", Qt::CTRL | Qt::Key_A,
-             "Alles markieren|Den ganzen Text markieren", kEditMenu, 1, E::Document, ecSelectAll),
+             "Alles markieren|Den ganzen Text markieren", mnuEdit, 1, E::Document, ecSelectAll,
+             K::Editor),
 
         row(actEditInsertDate, "Datum einfügen", QKeySequence(),
-            "Fügt das aktuelle Datum in den Text ein", kInsertMenu, 2, E::Document, R::Action,
+            "Fügt das aktuelle Datum in den Text ein", mnuEditInsert, 2, E::Document, R::Action,
             [this] {
                 InsertText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
             }),
-        row(actEditInsertTime, "Uhrzeit einfügen", QKeySequence(), "", kInsertMenu, 2, E::Document,
-            R::Action,
+        row(actEditInsertTime, "Uhrzeit einfügen", QKeySequence(), "", mnuEditInsert, 2,
+            E::Document, R::Action,
             [this] {
                 InsertText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
             }),
-        row(actEditInsertFile, "Datei einfügen", QKeySequence(), "Eine Datei in den Text einfügen",
-            kInsertMenu, 2, E::Document, R::Self, [this] { InsertFile(); }),
-        row(actEditInsertCodeTemplate, "Code-Vorlage einfügen", QKeySequence(), "", QString(), 2,
+        replayed(row(actEditInsertFile, "Datei einfügen", QKeySequence(),
+                     "Eine Datei in den Text einfügen", mnuEditInsert, 2, E::Document, R::Self,
+                     [this] { InsertFile(); }),
+                 [this](const QVariant& fileName) { DoInsertFile(fileName.toString()); }),
+        row(actEditInsertCodeTemplate, "Code-Vorlage einfügen", QKeySequence(), "", mnuNone, 2,
             E::Document, R::None, [] { NichtDa(); }),
 
         edit(actEditDeleteLine, "&Zeile löschen", QKeySequence(), "Die aktuelle Zeile löschen",
-             kLineMenu, 2, E::Document, ecDeleteLine),
-        edit(actEditInsertLine, "Zeile einfügen", QKeySequence(), "Zeile einfügen", kLineMenu, 2,
-             E::Document, ecInsertLine),
+             mnuEditLine, 2, E::Document, ecDeleteLine, K::Editor),
+        edit(actEditInsertLine, "Zeile einfügen", QKeySequence(), "Zeile einfügen", mnuEditLine, 2,
+             E::Document, ecInsertLine, K::Editor),
         edit(actEditSelectToLineStart, "Bis zum Zeilen&anfang markieren", QKeySequence(),
-             "Von der Cursorposition bis zum Zeilenanfang markieren", kLineMenu, 2, E::Document,
-             ecSelLineStart),
+             "Von der Cursorposition bis zum Zeilenanfang markieren", mnuEditLine, 2, E::Document,
+             ecSelLineStart, K::Editor),
         edit(actEditSelectToLineEnd, "Bis zum Zeilen&ende markieren", QKeySequence(),
-             "Von der Cursorposition bis zum Zeilenende markieren", kLineMenu, 2, E::Document,
-             ecSelLineEnd),
+             "Von der Cursorposition bis zum Zeilenende markieren", mnuEditLine, 2, E::Document,
+             ecSelLineEnd, K::Editor),
 
-        edit(actEditIndent, "Ein&rücken", QKeySequence(), "Einen Block einrücken", kBlockMenu, 2,
-             E::Selection, ecBlockIndent),
-        edit(actEditUnindent, "A&usrücken", QKeySequence(), "Einen Block ausrücken", kBlockMenu, 2,
-             E::Selection, ecBlockUnindent),
+        edit(actEditIndent, "Ein&rücken", QKeySequence(), "Einen Block einrücken", mnuEditBlock, 2,
+             E::Selection, ecBlockIndent, K::Editor),
+        edit(actEditUnindent, "A&usrücken", QKeySequence(), "Einen Block ausrücken", mnuEditBlock,
+             2, E::Selection, ecBlockUnindent, K::Editor),
         block(actEditDeleteEmptyLines, "Leerzeilen entfernen", "", E::Selection,
               "Leerzeilen entfernen ...", &DeleteEmptyTextLines),
         block(actEditMakeLowercase, "&Lowercase", "", E::Selection, "Kleinschreibung ...",
@@ -126,8 +150,8 @@ QList<TJexCommand> TEditCommands::Commands()
               [](const QString& text, const QString& lineBreak) {
                   return SortTextLines(text, true, lineBreak);
               }),
-        row(actEditRemoveLineBreaks, "Zeilenumbrüche entfernen", QKeySequence(), "", kBlockMenu, 2,
-            E::Selection, R::Action, [this] { RemoveLineBreaks(); }),
+        row(actEditRemoveLineBreaks, "Zeilenumbrüche entfernen", QKeySequence(), "", mnuEditBlock,
+            2, E::Selection, R::Action, [this] { RemoveLineBreaks(); }),
         block(actEditWrapLongLines, "Lange Zeilen umbrechen", "", E::Selection,
               "Lange Zeilen umbrechen ...", wrap),
         block(actEditReformatBlock, "Block umformatieren", "", E::Selection,

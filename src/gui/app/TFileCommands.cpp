@@ -5,7 +5,7 @@
 #include "core/keys/uActionNames.h"
 #include "core/settings/TJexHistoryList.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/document/TfrmFileProperties.h"
 #include "gui/util/IUserPrompts.h"
@@ -17,9 +17,6 @@
 using namespace ActionName;
 
 namespace {
-const QString kFile = QStringLiteral("&Datei");
-const QString kHistory = QStringLiteral("&Datei/&History");
-const QString kFormat = QStringLiteral("&Datei/Zeilenumbruch-Format");
 const QString kFormatGroup = QStringLiteral("FileFormat");
 } // namespace
 
@@ -27,11 +24,11 @@ QList<TJexCommand> TFileCommands::Commands()
 {
     using E = TCommandEnabling;
     using R = TCommandRecording;
-    const auto row = [this](const char* name, const char* caption, QKeySequence key,
-                            const char* hint, const QString& menu, int group, E enabling, R rec,
+    const auto row = [this](TJexCommandId id, const char* caption, QKeySequence key,
+                            const char* hint, TJexMenuId menu, int group, E enabling, R rec,
                             void (TFileCommands::*handler)()) {
         TJexCommand c;
-        c.Name = name;
+        c.Id = id;
         c.Caption = QString::fromUtf8(caption);
         c.Hint = QString::fromUtf8(hint);
         c.Shortcut = key;
@@ -42,12 +39,12 @@ QList<TJexCommand> TFileCommands::Commands()
         c.Execute = [this, handler] { (this->*handler)(); };
         return c;
     };
-    const auto format = [this](const char* name, const char* caption, const char* hint, int tag) {
+    const auto format = [this](TJexCommandId id, const char* caption, const char* hint, int tag) {
         TJexCommand c;
-        c.Name = name;
+        c.Id = id;
         c.Caption = QString::fromUtf8(caption);
         c.Hint = QString::fromUtf8(hint);
-        c.Menu = kFormat;
+        c.Menu = mnuFileFormat;
         c.Group = 1;
         c.Enabling = TCommandEnabling::Document;
         c.Checkable = true;
@@ -56,27 +53,33 @@ QList<TJexCommand> TFileCommands::Commands()
         c.Execute = [this, tag] { actFileFormatExecute(tag); };
         return c;
     };
+    const auto replayed = [this](TJexCommand c, void (TFileCommands::*replay)(const QVariant&)) {
+        c.Replay = [this, replay](const QVariant& data) { (this->*replay)(data); };
+        return c;
+    };
     const QKeySequence none;
     return {
-        row(actFileNew, "&Neu", Qt::CTRL | Qt::Key_N, "Neu|Neue Datei erstellen", kFile, 0,
+        row(actFileNew, "&Neu", Qt::CTRL | Qt::Key_N, "Neu|Neue Datei erstellen", mnuFile, 0,
             E::Always, R::Action, &TFileCommands::actFileNewExecute),
         // Open reports each file it opens.
-        row(actFileOpen, "Ö&ffnen", Qt::CTRL | Qt::Key_O, "Öffnen|Eine Datei öffnen", kFile, 0,
-            E::Always, R::Self, &TFileCommands::actFileOpenExecute),
-        row(actFileReload, "Erneut laden", none, "", kFile, 0, E::Document, R::Action,
+        replayed(row(actFileOpen, "Ö&ffnen", Qt::CTRL | Qt::Key_O, "Öffnen|Eine Datei öffnen",
+                     mnuFile, 0, E::Always, R::Self, &TFileCommands::actFileOpenExecute),
+                 &TFileCommands::ReplayFileOpen),
+        row(actFileReload, "Erneut laden", none, "", mnuFile, 0, E::Document, R::Action,
             &TFileCommands::actFileReloadExecute),
         row(actFileSave, "&Speichern", Qt::CTRL | Qt::Key_S, "Speichern|Aktuelle Datei speichern",
-            kFile, 0, E::Savable, R::Action, &TFileCommands::actFileSaveExecute),
+            mnuFile, 0, E::Savable, R::Action, &TFileCommands::actFileSaveExecute),
         // Save As reports the Save command with the chosen name.
-        row(actFileSaveAs, "Speichern &unter...", none,
-            "Speichern unter|Eine Datei unter einem anderen Namen speichern", kFile, 0, E::Document,
-            R::Self, &TFileCommands::actFileSaveAsExecute),
+        replayed(row(actFileSaveAs, "Speichern &unter...", none,
+                     "Speichern unter|Eine Datei unter einem anderen Namen speichern", mnuFile, 0,
+                     E::Document, R::Self, &TFileCommands::actFileSaveAsExecute),
+                 &TFileCommands::ReplayFileSaveAs),
         // The closing document window reports itself.
-        row(actFileClose, "S&chließen", none, "Schließen|Aktuelle Datei schließen", kFile, 0,
+        row(actFileClose, "S&chließen", none, "Schließen|Aktuelle Datei schließen", mnuFile, 0,
             E::Always, R::None, &TFileCommands::actFileCloseExecute),
         row(actFileDeleteHistory, "Hi&story löschen", none, "Die Dateinamen in der History löschen",
-            kHistory, 1, E::Always, R::Action, &TFileCommands::actFileDeleteHistoryExecute),
-        row(actFileProperties, "&Eigenschaften", none, "", kFile, 1, E::Document, R::Action,
+            mnuFileHistory, 1, E::Always, R::Action, &TFileCommands::actFileDeleteHistoryExecute),
+        row(actFileProperties, "&Eigenschaften", none, "", mnuFile, 1, E::Document, R::Action,
             &TFileCommands::actFilePropertiesExecute),
         format(actFileFormatDOS, "DOS (CR + LF)",
                "Verwendet zum Markieren des Zeilenendes CR und LF wie bei DOS", 0),
@@ -84,8 +87,8 @@ QList<TJexCommand> TFileCommands::Commands()
                "Verwendet zum Markieren des Zeilenendes LF wie bei UNIX", 1),
         format(actFileFormatMAC, "MAC (CR)",
                "Verwendet zum Markieren des Zeilenendes CR wie bei MacOS", 2),
-        row(actFileExit, "&Beenden", Qt::ALT | Qt::Key_F4, "Beenden|Das Programm beenden", kFile, 2,
-            E::Always, R::None, &TFileCommands::actFileExitExecute),
+        row(actFileExit, "&Beenden", Qt::ALT | Qt::Key_F4, "Beenden|Das Programm beenden", mnuFile,
+            2, E::Always, R::None, &TFileCommands::actFileExitExecute),
     };
 }
 
@@ -102,6 +105,17 @@ void TFileCommands::actFileOpenExecute()
         m_host.ReportCommand(actFileOpen, file);
         m_host.CreateMDIChild(file, false);
     }
+}
+
+void TFileCommands::ReplayFileOpen(const QVariant& fileName)
+{
+    m_host.CreateMDIChild(fileName.toString(), false);
+}
+
+void TFileCommands::ReplayFileSaveAs(const QVariant& fileName)
+{
+    if (TFrmEditor* editor = m_host.ActiveEditor())
+        editor->SaveFile(fileName.toString());
 }
 
 void TFileCommands::actFileReloadExecute()

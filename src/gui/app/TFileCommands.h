@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gui/app/TJexCommand.h"
+#include "gui/base/TJexCommand.h"
 
 #include <QList>
 
@@ -28,6 +28,9 @@ public:
     // `format`: 0 DOS, 1 UNIX, 2 MAC.
     void actFileFormatExecute(int format);
     void actFileExitExecute();
+    // A played macro step with the file name that was opened or saved.
+    void ReplayFileOpen(const QVariant& fileName);
+    void ReplayFileSaveAs(const QVariant& fileName);
 
 private:
     ICommandHost& m_host;

@@ -2,15 +2,15 @@
 #include "gui/app/THelpCommands.h"
 
 #include "core/keys/uActionNames.h"
-#include "gui/app/ICommandHost.h"
 #include "gui/app/TfrmAbout.h"
+#include "gui/base/ICommandHost.h"
 
 QList<TJexCommand> THelpCommands::Commands()
 {
     TJexCommand about;
-    about.Name = ActionName::actHelpAbout;
+    about.Id = ActionName::actHelpAbout;
     about.Caption = QStringLiteral("&Info...");
-    about.Menu = QStringLiteral("&Hilfe");
+    about.Menu = mnuHelp;
     about.Execute = [this] { TfrmAbout::ShowAbout(m_host.HostWindow()); };
     return {about};
 }

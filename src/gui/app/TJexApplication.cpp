@@ -3,18 +3,13 @@
 
 #include "gui/app/uProgramIcon.h"
 #include "gui/errors/TExceptionDialog.h"
+#include "gui/errors/uExceptionReport.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-#include <cstdio>
-
-namespace {
-TJexApplication::TExceptionHandler g_handler;
-}
 
 TJexApplication::TJexApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -32,37 +27,16 @@ bool TJexApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        Dispatch(&e, TExceptionDialog::CurrentExceptionClassName());
+        DispatchException(&e, TExceptionDialog::CurrentExceptionClassName());
     } catch (...) {
-        Dispatch(nullptr, TExceptionDialog::CurrentExceptionClassName());
+        DispatchException(nullptr, TExceptionDialog::CurrentExceptionClassName());
     }
     return false;
 }
 
 void TJexApplication::ReportCurrentException()
 {
-    const QString className = TExceptionDialog::CurrentExceptionClassName();
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Dispatch(&e, className);
-    } catch (...) {
-        Dispatch(nullptr, className);
-    }
-}
-
-void TJexApplication::Dispatch(const std::exception* e, const QString& className)
-{
-    // The handler must not throw back into Qt's event loop either.
-    try {
-        if (g_handler)
-            g_handler(e, className);
-        else
-            TExceptionDialog::HandleException(e, className);
-    } catch (...) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(className),
-                     e ? e->what() : "unknown exception");
-    }
+    ::ReportCurrentException();
 }
 
 QStringList TJexApplication::TranslationFolders()
@@ -87,5 +61,5 @@ bool TJexApplication::InstallGermanTranslation()
 
 void TJexApplication::SetExceptionHandler(TExceptionHandler handler)
 {
-    g_handler = std::move(handler);
+    ::SetExceptionHandler(std::move(handler));
 }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QApplication>
+#include "gui/errors/uExceptionReport.h"
 
-#include <exception>
-#include <functional>
+#include <QApplication>
 
 // The program's application object. No exception leaves an event handler: notify catches it,
 // hands it to the exception handler (the report dialog unless replaced) and reports the event
@@ -14,9 +13,7 @@ class TJexApplication : public QApplication
     Q_OBJECT
 
 public:
-    // `e` is null for an exception that is no std::exception; `className` names its type.
-    using TExceptionHandler =
-        std::function<void(const std::exception* e, const QString& className)>;
+    using TExceptionHandler = ::TExceptionHandler;
 
     // Sets the application name; no display name, which Qt would append to every window title.
     TJexApplication(int& argc, char** argv);
@@ -30,13 +27,10 @@ public:
     // (<bin>/../share/jexeditor/translations, where `cmake --install` puts qtbase_de.qm).
     static QStringList TranslationFolders();
 
-    // Null restores the default handler, TExceptionDialog::HandleException.
+    // See uExceptionReport.h.
     static void SetExceptionHandler(TExceptionHandler handler);
 
     // Hands the exception being handled (call inside a catch block) to the exception handler.
     // Never throws.
     static void ReportCurrentException();
-
-private:
-    static void Dispatch(const std::exception* e, const QString& className);
 };

@@ -2,7 +2,7 @@
 #include "gui/app/TWindowCommands.h"
 
 #include "core/keys/uActionNames.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
 
 #include <QMdiArea>
@@ -19,13 +19,13 @@ QMdiSubWindow* SubWindowOf(TFrmEditor* editor)
 
 QList<TJexCommand> TWindowCommands::Commands()
 {
-    const auto row = [](const char* name, const char* caption, const char* hint,
+    const auto row = [](TJexCommandId id, const char* caption, const char* hint,
                         TCommandEnabling enabling, std::function<void()> execute) {
         TJexCommand c;
-        c.Name = name;
+        c.Id = id;
         c.Caption = QString::fromUtf8(caption);
         c.Hint = QString::fromUtf8(hint);
-        c.Menu = QStringLiteral("&Fenster");
+        c.Menu = mnuWindow;
         c.Enabling = enabling;
         c.Execute = std::move(execute);
         return c;

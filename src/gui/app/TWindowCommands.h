@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gui/app/TJexCommand.h"
+#include "gui/base/TJexCommand.h"
 
 #include <QList>
 

@@ -2,23 +2,15 @@
 #include "gui/app/TfrmMain.h"
 
 #include "core/highlight/TJexHighlighter.h"
-#include "core/highlight/TJexMultiHighlighter.h"
 #include "core/keys/TJexKeyCommands.h"
-#include "core/keys/TSynEditKeyStrokes.h"
 #include "core/keys/uActionNames.h"
 #include "core/keys/uEditorCommands.h"
-#include "core/keys/uShortCuts.h"
-#include "core/languages/TIniStrings.h"
-#include "core/languages/TSynMultiSynHTML.h"
 #include "core/languages/uHighlighterConfig.h"
-#include "core/languages/uHighlighters.h"
-#include "core/languages/uLangList.h"
 #include "core/settings/TIniFile.h"
 #include "core/settings/uJexSettings.h"
 #include "core/shell/uJexShell.h"
 #include "core/util/uJexTools.h"
 #include "editor/document/TSynEdit.h"
-#include "editor/document/uSynEditAutoComplete.h"
 #include "gui/app/TEditCommands.h"
 #include "gui/app/TFileCommands.h"
 #include "gui/app/THelpCommands.h"
@@ -28,7 +20,7 @@
 #include "gui/app/TfrmAbout.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/errors/TExceptionDialog.h"
-#include "gui/languages/TJexCompletionProposal.h"
+#include "gui/keys/TActionShortCuts.h"
 #include "gui/languages/TLanguageCommands.h"
 #include "gui/layout/TWindowBar.h"
 #include "gui/macros/TJexSynMacroRecorder.h"
@@ -75,12 +67,9 @@ public:
     QString Message;
 };
 
-// The top menus in menu-bar order.
-const char* const kTopMenus[] = {"&Datei",  "B&earbeiten", "&Suchen", "&Ansicht",
-                                 "E&xtras", "&Fenster",    "&Hilfe"};
-const QString kHistoryMenu = QStringLiteral("&Datei/&History");
-const QString kWindowMenu = QStringLiteral("&Fenster");
-const QString kHighlighterMenu = QStringLiteral("&Ansicht/Syntax-Highlighter");
+// The commands whose keys stay while a macro is recorded or played.
+const QList<TJexCommandId> kMacroKeys = {ActionName::actStopMacro, ActionName::actPauseMacro,
+                                         ActionName::actPlaybackMacro, ActionName::actRecordMacro};
 } // namespace
 
 TfrmMain::TfrmMain(const QString& settingsFile, QWidget* parent)
@@ -111,19 +100,12 @@ void TfrmMain::FormCreate()
     m_appOptions.HistoryCount = 10;
 
     resize(800, 600);
-    m_completionProposal = new TJexCompletionProposal(this);
-    connect(m_completionProposal, &TJexCompletionProposal::AfterCodeCompletion, this,
-            &TfrmMain::CompletionProposalAfterCodeCompletion);
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_mdiArea);
     setAcceptDrops(true);
-
-    m_highlighters = CreateHighlighters();
-    QList<TJexHighlighter*> highlighters;
-    for (const auto& h : m_highlighters)
-        highlighters << h.get();
-    m_catalogue = BuildCatalogue(highlighters);
+    m_shortCuts = std::make_unique<TActionShortCuts>(m_actions, m_rows, m_editorOptions.Keystrokes);
+    m_languageCommands = std::make_unique<TLanguageCommands>(*this);
 
     CreateMenus();
     m_fileCommands = std::make_unique<TFileCommands>(*this);
@@ -135,17 +117,16 @@ void TfrmMain::FormCreate()
     AddCommands(m_fileCommands->Commands());
     AddCommands(m_editCommands->Commands());
     // The block commands follow the selection, which may have changed without a status event.
-    connect(Menu(QStringLiteral("B&earbeiten/Block")), &QMenu::aboutToShow, this, [this] {
+    connect(Menu(mnuEditBlock), &QMenu::aboutToShow, this, [this] {
         if (TFrmEditor* editor = ActiveEditor())
             editor->UpdateAppActions();
     });
     AddCommands(m_searchCommands->Commands());
-    m_languageCommands = std::make_unique<TLanguageCommands>(*this, m_catalogue);
     AddCommands(m_languageCommands->Commands());
-    m_languageCommands->CreateMenuItems(m_menus.value(kHighlighterMenu));
+    m_languageCommands->CreateMenuItems(Menu(mnuViewHighlighter));
     AddCommands(m_toolCommands->Commands());
     AddCommands(m_toolCommands->Runner().Commands());
-    m_macroCommands = std::make_unique<TMacroCommands>(*this);
+    m_macroCommands = std::make_unique<TMacroCommands>(*this, TJexKeyCommands::Instance());
     AddCommands(m_macroCommands->Commands());
     // Below the Tools and Makros submenus.
     AddCommands(m_languageCommands->ExtrasCommands());
@@ -160,7 +141,7 @@ void TfrmMain::FormCreate()
             [this](int command, const QString& name, const QVariant& data) {
                 MacroRecorder().AddCommandEvent(command, name, data);
             });
-    m_toolCommands->AttachMenu(m_menus.value(TToolCommands::ToolsMenuPath()));
+    m_toolCommands->AttachMenu(Menu(mnuExtrasTools));
     m_toolCommands->Runner().SetSettingsFile(m_settingsFile);
     m_toolCommands->Runner().AttachOutputWindow(this);
     AddCommands(m_windowCommands->Commands());
@@ -198,7 +179,7 @@ void TfrmMain::FormCreate()
     }
     // The menus show and answer the keys of the keystroke list.
     SynchronizeKeystrokesWithActions();
-    SetMultiSynScript();
+    m_languageCommands->SetMultiSynScript();
     m_fileHistory.SetIniFileName(m_settingsFile);
     setWindowTitle(JexApplicationTitle() + QLatin1Char(' ') + TfrmAbout::VersionText());
 
@@ -233,38 +214,36 @@ void TfrmMain::ReportLoadErrors(const QStringList& errors)
 
 void TfrmMain::CreateMenus()
 {
-    for (const char* title : kTopMenus) {
-        const QString caption = QString::fromUtf8(title);
-        m_menus.insert(caption, menuBar()->addMenu(caption));
+    for (int id = 0; id < mnuCount; ++id) {
+        const auto menu = TJexMenuId(id);
+        if (MenuParent(menu) != mnuNone)
+            continue;
+        QMenu* top = menuBar()->addMenu(MenuCaption(menu));
+        top->setObjectName(MenuObjectName(menu));
+        m_menus.insert(menu, top);
     }
 }
 
 QMenu* TfrmMain::HistoryMenu() const
 {
-    return m_menus.value(kHistoryMenu);
+    return Menu(mnuFileHistory);
 }
 
 QMenu* TfrmMain::WindowMenu() const
 {
-    return m_menus.value(kWindowMenu);
+    return Menu(mnuWindow);
 }
 
-QMenu* TfrmMain::MenuFor(const QString& path, int group)
+QMenu* TfrmMain::MenuFor(TJexMenuId id, int group)
 {
-    if (QMenu* menu = m_menus.value(path))
+    // The top menus are all made already; a submenu takes its place at its first command.
+    if (QMenu* menu = m_menus.value(id))
         return menu;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0) {
-        // A top menu no list names goes before the Window menu.
-        auto* menu = new QMenu(path, this);
-        menuBar()->insertMenu(WindowMenu()->menuAction(), menu);
-        m_menus.insert(path, menu);
-        return menu;
-    }
-    QMenu* parent = MenuFor(path.left(slash), group);
-    auto* menu = new QMenu(path.mid(slash + 1), parent);
+    QMenu* parent = MenuFor(MenuParent(id), group);
+    auto* menu = new QMenu(MenuCaption(id), parent);
+    menu->setObjectName(MenuObjectName(id));
     AddToMenu(parent, menu->menuAction(), group);
-    m_menus.insert(path, menu);
+    m_menus.insert(id, menu);
     m_subMenus << menu;
     return menu;
 }
@@ -281,9 +260,9 @@ void TfrmMain::AddToMenu(QMenu* menu, QAction* action, int group)
 void TfrmMain::AddCommands(const QList<TJexCommand>& commands)
 {
     for (const TJexCommand& row : commands) {
-        Q_ASSERT(row.Name && !FindAction(QString::fromLatin1(row.Name)));
+        Q_ASSERT(row.Id.IsValid() && !FindAction(row.Id));
         auto* action = new QAction(row.Caption, this);
-        action->setObjectName(QString::fromLatin1(row.Name));
+        action->setObjectName(row.Id);
         action->setShortcut(row.Shortcut);
         // "short|long": the tool tip shows the short hint, the status bar the long one.
         const qsizetype bar = row.Hint.indexOf(QLatin1Char('|'));
@@ -302,7 +281,9 @@ void TfrmMain::AddCommands(const QList<TJexCommand>& commands)
         connect(action, &QAction::triggered, this, [this, action] { RunRow(action); });
         m_actions << action;
         m_rows.insert(action, row);
-        if (!row.Menu.isEmpty())
+        if (row.Id.Number != 0)
+            m_actionsByNumber.insert(row.Id.Number, action);
+        if (row.Menu != mnuNone)
             AddToMenu(MenuFor(row.Menu, row.Group), action, row.Group);
     }
 }
@@ -329,13 +310,17 @@ void TfrmMain::RunRow(QAction* action)
         return;
     }
     if (row.Recording == TCommandRecording::Action)
-        ReportCommand(row.Name);
+        ReportCommand(row.Id);
     UpdateCommandStates();
 }
 
 bool TfrmMain::RunCommand(const QString& name)
 {
-    QAction* action = FindAction(name);
+    return RunCommand(FindAction(name));
+}
+
+bool TfrmMain::RunCommand(QAction* action)
+{
     if (!action)
         return false;
     UpdateCommandStates();
@@ -345,11 +330,16 @@ bool TfrmMain::RunCommand(const QString& name)
     return true;
 }
 
-void TfrmMain::ReportCommand(const char* name, const QVariant& data)
+void TfrmMain::ReportCommand(TJexCommandId command, const QVariant& data)
 {
-    const QString commandName = QString::fromLatin1(name);
-    emit CommandExecuted(TJexKeyCommands::Instance().FindCommandForName(commandName), commandName,
-                         data);
+    emit CommandExecuted(command.Number != 0 ? command.Number : -1, command, data);
+}
+
+void TfrmMain::EndMacroPlayback()
+{
+    TJexSynMacroRecorder& recorder = MacroRecorder();
+    if (recorder.State() == TSynMacroState::Playing)
+        recorder.StopPlayback();
 }
 
 void TfrmMain::UpdateCommandStates()
@@ -562,85 +552,14 @@ void TfrmMain::SpreadHighlighterColors()
         editor->SynEditor->ApplyHighlighterStyles();
 }
 
-void TfrmMain::SetMultiSynScript()
-{
-    TJexMultiHighlighter* multi = nullptr;
-    for (const TJexCatalogueEntry& entry : m_catalogue)
-        if (entry.Highlighter->ComponentName() == MultiHtmlComponentName())
-            multi = dynamic_cast<TJexMultiHighlighter*>(entry.Highlighter);
-    if (!multi)
-        return;
-    ::SetMultiSynScript(*multi, m_appOptions.EditorOptions.MultiSynScriptLanguage);
-    // The documents' line states and styles belong to the script language before.
-    for (TFrmEditor* editor : Documents()) {
-        if (editor->SynEditor->Highlighter() == multi) {
-            editor->SynEditor->SetHighlighter(nullptr);
-            editor->SynEditor->SetHighlighter(multi);
-        }
-    }
-}
-
 void TfrmMain::SetAutoFunctions()
 {
-    TFrmEditor* editor = ActiveEditor();
-    if (!editor)
-        return;
-    editor->LoadAutoComplete();
-    editor->LoadKeyReplace();
-    SetSpellcheckData(editor);
-    AutoCompleteToCompletionProposal();
-}
-
-void TfrmMain::SetSpellcheckData(TFrmEditor* editor)
-{
-    // The spell checker's skip list and attributes are set here too once it exists.
-    bool onlyInFile = false;
-    bool reverse = false;
-    const QString shortName = GetLangShort(editor->GetHighlighterLanguage());
-    const QString fileName =
-        shortName.isEmpty() ? QString() : GetLangOptionsFileName(m_appOptions, shortName);
-    TIniStrings ini;
-    QString error;
-    if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && ini.LoadFromFile(fileName, error)) {
-        onlyInFile = ini.ReadBool(QStringLiteral("Spellcheck"),
-                                  QStringLiteral("AutoReplaceOnlyInFile"), false);
-        reverse =
-            ini.ReadBool(QStringLiteral("Spellcheck"), QStringLiteral("ReverseAutoReplace"), false);
-    }
-    editor->SetReplaceOnlyInFile(onlyInFile);
-    editor->SetReverseAutoReplace(reverse);
-}
-
-void TfrmMain::AutoCompleteToCompletionProposal()
-{
-    TJexCompletionProposal& proposal = *m_completionProposal;
-    proposal.ClearList();
-    if (m_autoComplete.IsEmpty())
-        return;
-    TFrmEditor* editor = ActiveEditor();
-    proposal.SetEditor(editor ? editor->SynEditor : nullptr);
-    QString widest;
-    for (const TJexCodeTemplate& t : m_autoComplete.Templates()) {
-        proposal.AddItem(t.Name + QChar(TJexCompletionProposal::ColumnSeparator) + t.Description,
-                         t.Name);
-        if (t.Name.size() > widest.size())
-            widest = t.Name;
-    }
-    proposal.SetColumnWidthText(widest);
-}
-
-void TfrmMain::CompletionProposalAfterCodeCompletion()
-{
-    if (TFrmEditor* editor = ActiveEditor())
-        ExecuteAutoCompletion(*editor->SynEditor, m_autoComplete);
+    m_languageCommands->SetAutoFunctions();
 }
 
 void TfrmMain::ShowCompletionProposal(TFrmEditor* editor)
 {
-    if (!editor || !editor->SynEditor->Highlighter() || m_autoComplete.IsEmpty())
-        return;
-    m_completionProposal->SetEditor(editor->SynEditor);
-    m_completionProposal->Execute();
+    m_languageCommands->ShowCompletionProposal(editor);
 }
 
 void TfrmMain::SubWindowActivated(QMdiSubWindow* window)
@@ -702,7 +621,7 @@ void TfrmMain::SetActiveFileFormat()
     TFrmEditor* editor = ActiveEditor();
     if (!editor)
         return;
-    const char* name = ActionName::actFileFormatDOS;
+    TJexCommandId name = ActionName::actFileFormatDOS;
     switch (editor->SynEditor->FileFormat()) {
     case sffUnix:
         name = ActionName::actFileFormatUNIX;
@@ -713,7 +632,7 @@ void TfrmMain::SetActiveFileFormat()
     default:
         break;
     }
-    if (QAction* action = FindAction(QString::fromLatin1(name)))
+    if (QAction* action = FindAction(name))
         action->setChecked(true);
 }
 
@@ -725,26 +644,43 @@ void TfrmMain::AddToFileHistory(const QString& fileName)
 QString TfrmMain::FileDialogFilter() const
 {
     return QtFileDialogFilter(QStringLiteral("Alle Dateien|*|Textdateien|*.txt|") +
-                              GetHighlightersFilter(m_catalogue));
+                              GetHighlightersFilter(Catalogue()));
+}
+
+const TJexCatalogue& TfrmMain::Catalogue() const
+{
+    return m_languageCommands->Catalogue();
+}
+
+TJexCompletionProposal& TfrmMain::CompletionProposal()
+{
+    return m_languageCommands->CompletionProposal();
+}
+
+TJexAutoComplete* TfrmMain::AutoComplete()
+{
+    return &m_languageCommands->AutoComplete();
+}
+
+TKeyReplaceList* TfrmMain::KeyReplacements()
+{
+    return &m_languageCommands->KeyReplacements();
 }
 
 const TJexHighlighter* TfrmMain::HighlighterFromFileExt(const QString& extension) const
 {
-    return GetHighlighterFromFileExt(m_catalogue, extension);
+    return m_languageCommands->HighlighterFromFileExt(extension);
 }
 
 const TJexHighlighter* TfrmMain::HighlighterByComponent(const QString& name) const
 {
-    for (const TJexCatalogueEntry& entry : m_catalogue)
-        if (entry.Highlighter->ComponentName() == name)
-            return entry.Highlighter;
-    return nullptr;
+    return m_languageCommands->HighlighterByComponent(name);
 }
 
 void TfrmMain::SetActiveHighlighter(const TJexHighlighter* highlighter)
 {
     m_languageCommands->SetActiveHighlighter(highlighter);
-    SetAutoFunctions();
+    m_languageCommands->SetAutoFunctions();
 }
 
 QString TfrmMain::DefaultsFileName() const
@@ -759,199 +695,40 @@ TJexSynMacroRecorder& TfrmMain::MacroRecorder()
 
 void TfrmMain::ProcessUserCommand(TSynCommandEvent& event)
 {
-    const QString name = TJexKeyCommands::Instance().FindCommandName(event.Command);
-    if (name.isEmpty() || !FindAction(name))
+    // A key bound to a command number, or a played macro step: the command's row, like a
+    // click, or its replay when the step carries the data it was recorded with.
+    QAction* action = m_actionsByNumber.value(event.Command);
+    if (!action)
         return;
     event.Handled = true;
-    TJexSynMacroRecorder& recorder = MacroRecorder();
+    const TJexCommand& row = m_rows[action];
     // While recording, the action's handler records what it does.
-    if (recorder.State() == TSynMacroState::Recording) {
-        RunCommand(name);
+    if (!row.Replay || MacroRecorder().State() == TSynMacroState::Recording) {
+        RunCommand(action);
         return;
     }
-    TFrmEditor* editor = ActiveEditor();
-    const bool hasData = event.Data.isValid() && !event.Data.isNull();
-    switch (event.Command) {
-    case 1501: // actFileOpen
-        if (hasData)
-            CreateMDIChild(event.Data.toString(), false);
-        return;
-    case 1513: // actFileSaveAs
-        if (hasData && editor)
-            editor->SaveFile(event.Data.toString());
-        return;
-    case 1520: // actFindText
-    case 1521: // actReplaceText
-        if (hasData && editor && event.Data.canConvert<TSearchEventData>()) {
-            const auto search = event.Data.value<TSearchEventData>();
-            editor->SearchReplace(search.SearchText, search.ReplaceText, search.Options,
-                                  search.UseRegex);
-            // A played macro ends after a search that found nothing (after its message).
-            if (!editor->LastSearchFound && recorder.State() == TSynMacroState::Playing)
-                recorder.StopPlayback();
-        }
-        return;
-    case 1602: // actEditInsertFile
-        if (hasData && editor)
-            m_editCommands->DoInsertFile(event.Data.toString());
-        return;
-    default:
-        if (event.Command >= 1603 && event.Command <= 1611 && editor)
-            editor->UpdateAppActions();
-        RunCommand(name);
+    if (event.Data.isValid() && !event.Data.isNull()) {
+        // A copy: the replay may add commands, which would move the row.
+        const auto replay = row.Replay;
+        replay(event.Data);
     }
 }
 
 // ---- keys of the actions ----------------------------------------------------------------------
 
-namespace {
-// The action shortcut of a shortcut word; empty for 0 and for words without a Qt key.
-QKeySequence KeyOf(quint16 shortCut)
-{
-    const QKeyCombination key = ShortCutToKeyCombination(shortCut);
-    return key.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(key);
-}
-
-// The key of the first keystroke of the command; empty when it has none.
-QKeySequence FirstKeyOf(const TSynEditKeyStrokes& keys, int command)
-{
-    const int index = keys.FindCommand(command);
-    return index < 0 ? QKeySequence() : KeyOf(keys.Items(index).ShortCut);
-}
-
-// The action of a program command, named by the command table.
-QAction* ActionOfCommand(const TfrmMain& main, int command)
-{
-    return main.FindAction(TJexKeyCommands::Instance().GetKeystrokeInfo(command));
-}
-
-// The keys the macro recorder's actions always carry.
-const QKeySequence kRecordMacroKey(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
-const QKeySequence kPlaybackMacroKey(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-} // namespace
-
 void TfrmMain::SynchronizeKeystrokesWithActions(const QList<int>* removedCommands)
 {
-    // A full synchronisation replaces whatever a recording had put aside.
-    m_clearedShortcuts.clear();
-    const TSynEditKeyStrokes& keys = m_editorOptions.Keystrokes;
-
-    if (removedCommands)
-        for (int command : *removedCommands)
-            if (command >= ecUserFirst)
-                if (QAction* action = ActionOfCommand(*this, command))
-                    action->setShortcut(QKeySequence());
-
-    BuildActionShortCuts();
-
-    // The clipboard and undo actions keep their standard key while it runs their command.
-    struct TStandardKey
-    {
-        quint16 Key;
-        int Command;
-        const char* Action;
-    };
-    static const TStandardKey standardKeys[] = {
-        {MakeShortCut('C', scCtrl), ecCopy, ActionName::actEditCopy},
-        {MakeShortCut('X', scCtrl), ecCut, ActionName::actEditCut},
-        {MakeShortCut('V', scCtrl), ecPaste, ActionName::actEditPaste},
-        {MakeShortCut('Z', scCtrl), ecUndo, ActionName::actEditUndo},
-        {MakeShortCut('Z', scCtrl | scShift), ecRedo, ActionName::actEditRedo},
-    };
-    for (const TStandardKey& standard : standardKeys) {
-        QAction* action = FindAction(QString::fromLatin1(standard.Action));
-        const int index = keys.FindShortcut(standard.Key);
-        if (!action || index < 0)
-            continue;
-        if (keys.Items(index).Command == standard.Command)
-            action->setShortcut(KeyOf(standard.Key));
-        else
-            action->setShortcut(FirstKeyOf(keys, standard.Command));
-    }
-
-    if (QAction* record = FindAction(QString::fromLatin1(ActionName::actRecordMacro)))
-        record->setShortcut(kRecordMacroKey);
-    if (QAction* playback = FindAction(QString::fromLatin1(ActionName::actPlaybackMacro)))
-        playback->setShortcut(kPlaybackMacroKey);
-
-    struct TEditingKey
-    {
-        int Command;
-        const char* Action;
-    };
-    static const TEditingKey editingKeys[] = {
-        {ecBlockIndent, ActionName::actEditIndent},
-        {ecBlockUnindent, ActionName::actEditUnindent},
-        {ecSelectAll, ActionName::actEditSelectAll},
-        {ecInsertLine, ActionName::actEditInsertLine},
-        {ecDeleteLine, ActionName::actEditDeleteLine},
-        {ecMatchBracket, ActionName::actShowMatchingBrackets},
-        {ecSelLineStart, ActionName::actEditSelectToLineStart},
-        {ecSelLineEnd, ActionName::actEditSelectToLineEnd},
-    };
-    for (const TEditingKey& editing : editingKeys)
-        if (QAction* action = FindAction(QString::fromLatin1(editing.Action)))
-            action->setShortcut(FirstKeyOf(keys, editing.Command));
-
-    // The bookmark items run the marker commands and show their keys.
-    const QString setMenu = QStringLiteral("&Suchen/&Bookmarks setzen");
-    const QString gotoMenu = QStringLiteral("&Suchen/Bookmarks &aufrufen");
-    for (int n = 0; n <= 9; ++n) {
-        const struct
-        {
-            QString Menu;
-            QString Name;
-            int Command;
-        } items[] = {{setMenu, QStringLiteral("miSetBookmark%1").arg(n), ecSetMarker0 + n},
-                     {gotoMenu, QStringLiteral("miGotoBookmark%1").arg(n), ecGotoMarker0 + n}};
-        for (const auto& item : items) {
-            QMenu* menu = Menu(item.Menu);
-            if (!menu)
-                continue;
-            for (QAction* action : menu->actions()) {
-                if (action->objectName() != item.Name)
-                    continue;
-                action->setData(item.Command);
-                action->setShortcut(FirstKeyOf(keys, item.Command));
-            }
-        }
-    }
+    m_shortCuts->Synchronize(removedCommands);
 }
 
 void TfrmMain::BuildActionShortCuts()
 {
-    // Back from a recording or playback: every action gets the keys it had before.
-    for (auto it = m_clearedShortcuts.cbegin(); it != m_clearedShortcuts.cend(); ++it)
-        if (m_actions.contains(it.key()))
-            it.key()->setShortcuts(it.value());
-    m_clearedShortcuts.clear();
-
-    const TSynEditKeyStrokes& keys = m_editorOptions.Keystrokes;
-    for (int i = 0; i < keys.Count(); ++i) {
-        const TSynEditKeyStroke& k = keys.Items(i);
-        if (k.Command < ecUserFirst)
-            continue;
-        if (QAction* action = ActionOfCommand(*this, k.Command))
-            action->setShortcut(KeyOf(k.ShortCut));
-    }
+    m_shortCuts->Build();
 }
 
 void TfrmMain::ClearActionShortCuts()
 {
-    static const char* const kept[] = {ActionName::actStopMacro, ActionName::actPauseMacro,
-                                       ActionName::actPlaybackMacro, ActionName::actRecordMacro};
-    for (QAction* action : m_actions) {
-        if (std::any_of(std::begin(kept), std::end(kept), [action](const char* name) {
-                return action->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-            }))
-            continue;
-        if (action->shortcuts().isEmpty())
-            continue;
-        // A second clearing (playback during a recording) keeps the first memory.
-        if (!m_clearedShortcuts.contains(action))
-            m_clearedShortcuts.insert(action, action->shortcuts());
-        action->setShortcut(QKeySequence());
-    }
+    m_shortCuts->Clear(kMacroKeys);
 }
 
 void TfrmMain::OpenDroppedFiles(const QStringList& fileNames)
@@ -1141,11 +918,11 @@ void TfrmMain::RestoreHandler()
     m_toolCommands->LoadToolsList(ini);
     // The built-in state first, so that a language can be reset to it; then the user's.
     QString error;
-    if (!SaveHighlighterConfigFile(DefaultsFileName(), m_catalogue, error))
+    if (!SaveHighlighterConfigFile(DefaultsFileName(), Catalogue(), error))
         JexMessageDlg(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden:\r\n%2")
                           .arg(DefaultsFileName(), error),
                       mtWarning, mbOK);
-    LoadAllHighlighterConfigs(ini, m_catalogue);
+    LoadAllHighlighterConfigs(ini, Catalogue());
 }
 
 void TfrmMain::FormShow()
@@ -1166,7 +943,7 @@ void TfrmMain::SaveHandler()
     m_fileHistory.HistoryList().SaveToIni(ini, m_fileHistory.IniSection());
     m_toolCommands->SaveToolsList(ini);
     SaveFolderSettings(ini, m_appOptions);
-    SaveHighlighterConfig(ini, m_catalogue);
+    SaveHighlighterConfig(ini, Catalogue());
     if (!ini.UpdateFile())
         JexMessageDlg(
             QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden:\r\n%2")

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/languages/TJexAutoComplete.h"
 #include "core/languages/uHighlighterProcs.h"
-#include "core/languages/uKeyReplaceList.h"
 #include "core/search/TJexSearchSettings.h"
 #include "core/settings/TJexAppOptions.h"
 #include "core/settings/TJexHistoryList.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
-#include "gui/app/ICommandHost.h"
-#include "gui/app/TJexCommand.h"
-#include "gui/document/IEditorHost.h"
+#include "gui/base/ICommandHost.h"
+#include "gui/base/IEditorHost.h"
+#include "gui/base/TJexCommand.h"
 
 #include <QHash>
 #include <QKeyCombination>
@@ -28,6 +26,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QTimer;
+class TActionShortCuts;
 class TEditCommands;
 class TFileCommands;
 class TJexCompletionProposal;
@@ -48,7 +47,10 @@ class TWindowCommands;
 //
 // Commands are rows (TJexCommand) that each subsystem's command class hands to AddCommands;
 // the window makes an action named after each row, puts it into its menu, enables it from the
-// active document's state (UpdateCommandStates) and runs it through RunCommand.
+// active document's state (UpdateCommandStates), runs it through RunCommand and replays a
+// recorded step of it by its number (ProcessUserCommand). The languages (highlighters,
+// templates, key replacements, completion list) belong to TLanguageCommands, the actions' keys
+// to TActionShortCuts.
 //
 // Life: the constructor reads the settings (editor options, then application options); the
 // first show restores the stored folders and history, opens the command-line files (or the
@@ -85,7 +87,7 @@ public:
     TMacroCommands& MacroCommands() { return *m_macroCommands; }
     TJexSynMacroRecorder& MacroRecorder();
     // The highlighters in catalogue order with their display names.
-    const TJexCatalogue& Catalogue() const { return m_catalogue; }
+    const TJexCatalogue& Catalogue() const;
     // The built-in colours and filters, written at every start: the application folder's
     // "defaults.ini".
     QString DefaultsFileName() const override;
@@ -108,18 +110,7 @@ public:
     // Loads the per-language data of the active document: templates, key replacements and
     // spell-check data, as far as these exist.
     void SetAutoFunctions() override;
-    // The language data of the document that the spell checker and key replacement read from
-    // the language options file (section "Spellcheck").
-    void SetSpellcheckData(TFrmEditor* editor);
-    // Fills the completion list with the loaded templates (name and description) for the
-    // active document's editor.
-    void AutoCompleteToCompletionProposal();
-    // After an item of the completion list was chosen: expands it in the active document.
-    void CompletionProposalAfterCodeCompletion();
-    TJexCompletionProposal& CompletionProposal() { return *m_completionProposal; }
-    // Gives the plain <script> blocks of the extended HTML highlighter the script language of
-    // the options.
-    void SetMultiSynScript();
+    TJexCompletionProposal& CompletionProposal();
     // The active window changed: commands, menus and the status bar follow it.
     void ChangeActiveForm();
 
@@ -143,6 +134,7 @@ public:
     // Runs the named command the way its menu item would: its enabling is brought up to date
     // first, and a disabled or unknown command does not run. False when it did not run.
     bool RunCommand(const QString& name);
+    bool RunCommand(QAction* action);
     // Enables every command by its rule from the active document's state.
     void UpdateCommandStates();
     // The first enabled action of the list whose shortcut is the key; null when none.
@@ -160,8 +152,9 @@ public:
     // Removes the shortcuts of all actions but the four macro actions (while a macro is
     // recorded or played, keys reach the edit control and are recorded as commands).
     void ClearActionShortCuts();
-    // The menu of a path such as "&Datei/&History"; null when no command made it.
-    QMenu* Menu(const QString& path) const { return m_menus.value(path); }
+    // The menu; null when no command made it. By path: "&Datei/&History".
+    QMenu* Menu(TJexMenuId menu) const { return m_menus.value(menu); }
+    QMenu* Menu(const QString& path) const { return Menu(MenuOfPath(path)); }
     QString StatusPanel(int panel) const;
     QMdiArea* MdiArea() const override { return m_mdiArea; }
     QTimer* HintTimer() const { return m_hintTimer; }
@@ -180,15 +173,16 @@ public:
     void OpenDroppedFiles(const QStringList& fileNames) override;
     bool IsActiveDocument(const TFrmEditor* editor) const override;
     void DocumentStateChanged(TFrmEditor* editor) override;
-    void ReportCommand(const char* name, const QVariant& data = QVariant()) override;
+    void ReportCommand(TJexCommandId command, const QVariant& data = QVariant()) override;
+    void EndMacroPlayback() override;
     QWidget* HostWindow() override { return this; }
     TJexHistoryList& JexFileHistory() override { return m_fileHistory; }
     void CloseMainWindow() override { close(); }
     const TJexHighlighter* HighlighterFromFileExt(const QString& extension) const override;
     const TJexHighlighter* HighlighterByComponent(const QString& name) const override;
     void SetActiveHighlighter(const TJexHighlighter* highlighter) override;
-    TJexAutoComplete* AutoComplete() override { return &m_autoComplete; }
-    TKeyReplaceList* KeyReplacements() override { return &m_keyReplaceList; }
+    TJexAutoComplete* AutoComplete() override;
+    TKeyReplaceList* KeyReplacements() override;
     void ShowCompletionProposal(TFrmEditor* editor) override;
 
 signals:
@@ -212,7 +206,7 @@ private:
     void FormCreate();
     void CreateMenus();
     void CreateStatusBar();
-    QMenu* MenuFor(const QString& path, int group);
+    QMenu* MenuFor(TJexMenuId menu, int group);
     void AddToMenu(QMenu* menu, QAction* action, int group);
     void RunRow(QAction* action);
     void ReportLoadErrors(const QStringList& errors);
@@ -244,18 +238,15 @@ private:
     std::unique_ptr<TSearchCommands> m_searchCommands;
     std::unique_ptr<TToolCommands> m_toolCommands;
     std::unique_ptr<TMacroCommands> m_macroCommands;
-    std::vector<std::unique_ptr<TJexHighlighter>> m_highlighters;
-    TJexCatalogue m_catalogue;
-    // The templates and key replacements of the active document's language.
-    TJexAutoComplete m_autoComplete;
-    TKeyReplaceList m_keyReplaceList;
-    TJexCompletionProposal* m_completionProposal = nullptr;
 
     QList<QAction*> m_actions;
     QHash<QAction*, TJexCommand> m_rows;
+    // The actions of the rows with a command number, by that number.
+    QHash<int, QAction*> m_actionsByNumber;
+    std::unique_ptr<TActionShortCuts> m_shortCuts;
     QHash<QString, QActionGroup*> m_radioGroups;
-    // Menus by path; the top menus are made in menu-bar order by CreateMenus.
-    QHash<QString, QMenu*> m_menus;
+    // The menus made so far; the top menus are made in menu-bar order by CreateMenus.
+    QHash<TJexMenuId, QMenu*> m_menus;
     QList<QMenu*> m_subMenus;
     QHash<QMenu*, int> m_lastGroup;
     THistoryMenu* m_historyMenu = nullptr;
@@ -268,8 +259,6 @@ private:
     bool m_firstShowDone = false;
     bool m_formShown = false;
     bool m_closed = false;
-    // The shortcuts ClearActionShortCuts took away; BuildActionShortCuts gives them back.
-    QHash<QAction*, QList<QKeySequence>> m_clearedShortcuts;
     // CreateMDIChild is making a window (the recorder moves to it when it is complete).
     int m_creatingChild = 0;
     // The key press that follows a shortcut this window has already dispatched.

@@ -16,8 +16,8 @@
 #include "editor/document/TSynEdit.h"
 #include "editor/document/TSynEditPythonBehaviour.h"
 #include "editor/document/uSynEditAutoComplete.h"
-#include "gui/document/IEditorHost.h"
-#include "gui/search/TConfirmReplaceDialog.h"
+#include "gui/base/IEditorHost.h"
+#include "gui/document/TConfirmReplaceDialog.h"
 #include "gui/util/IUserPrompts.h"
 #include "gui/util/TWaitCursor.h"
 
@@ -57,8 +57,8 @@ TFrmEditor::TFrmEditor(IEditorHost* host, QWidget* parent) : QWidget(parent), m_
     });
     // The menu is built once from whatever commands the host has now; commands of later
     // subsystems join it by name when they exist.
-    const auto addAction = [this](const char* name) {
-        if (QAction* action = m_host ? m_host->FindAction(QString::fromLatin1(name)) : nullptr)
+    const auto addAction = [this](TJexCommandId name) {
+        if (QAction* action = m_host ? m_host->FindAction(name) : nullptr)
             pumEditor->addAction(action);
     };
     addAction(ActionName::actEditCut);
@@ -533,4 +533,24 @@ void TFrmEditor::ShowSearchProgress(long done, long total)
     if (auto* main = window())
         if (auto* bar = main->findChild<QStatusBar*>())
             bar->repaint();
+}
+
+bool CommandEnabledFor(TCommandEnabling rule, const TFrmEditor* activeEditor)
+{
+    if (rule == TCommandEnabling::Always)
+        return true;
+    if (!activeEditor)
+        return false;
+    const TSynEdit* syn = activeEditor->SynEditor;
+    switch (rule) {
+    case TCommandEnabling::Selection:
+        return syn->SelAvail();
+    // A document that was never saved can always be saved (through Save As).
+    case TCommandEnabling::Savable:
+        return syn->Modified() || activeEditor->FileName().isEmpty();
+    case TCommandEnabling::CanRedo:
+        return syn->CanRedo();
+    default:
+        return true;
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/search/TSynEditRegexSearch.h"
 #include "core/search/TSynEditSearch.h"
 #include "editor/search/uSynEditSearchReplace.h"
+#include "gui/base/TJexCommand.h"
 #include "gui/util/TWaitCursor.h"
 
 #include <QElapsedTimer>
@@ -157,3 +158,7 @@ private:
     } m_run;
     std::optional<TWaitCursor> m_searchCursor;
 };
+
+// Whether a command with the rule is enabled while `activeEditor` (may be null) is the active
+// document.
+bool CommandEnabledFor(TCommandEnabling rule, const TFrmEditor* activeEditor);

@@ -2,22 +2,48 @@
 #include "gui/languages/TLanguageCommands.h"
 
 #include "core/highlight/TJexHighlighter.h"
+#include "core/highlight/TJexMultiHighlighter.h"
 #include "core/keys/uActionNames.h"
+#include "core/languages/TIniStrings.h"
+#include "core/languages/TSynMultiSynHTML.h"
+#include "core/languages/uHighlighters.h"
+#include "core/languages/uLangList.h"
+#include "core/languages/uLanguageOptionsData.h"
+#include "core/settings/TJexAppOptions.h"
+#include "core/settings/uJexSettings.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/ICommandHost.h"
+#include "editor/document/uSynEditAutoComplete.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
+#include "gui/languages/TJexCompletionProposal.h"
 #include "gui/languages/TfrmSelectLanguage.h"
 #include "gui/util/IUserPrompts.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
+
+TLanguageCommands::TLanguageCommands(ICommandHost& host) : m_host(host)
+{
+    m_highlighters = CreateHighlighters();
+    QList<TJexHighlighter*> highlighters;
+    for (const auto& h : m_highlighters)
+        highlighters << h.get();
+    m_catalogue = BuildCatalogue(highlighters);
+    m_completionProposal = new TJexCompletionProposal(host.HostWindow());
+    QObject::connect(m_completionProposal, &TJexCompletionProposal::AfterCodeCompletion,
+                     m_completionProposal, [this] { CompletionProposalAfterCodeCompletion(); });
+}
+
+// The completion list is the window's child and goes with it.
+TLanguageCommands::~TLanguageCommands() = default;
 
 QList<TJexCommand> TLanguageCommands::Commands()
 {
     TJexCommand none;
-    none.Name = ActionName::actNoSyntaxHighlighting;
+    none.Id = ActionName::actNoSyntaxHighlighting;
     none.Caption = QStringLiteral("&Kein Syntax-Highlighting");
-    none.Menu = QStringLiteral("&Ansicht/Syntax-Highlighter");
+    none.Menu = mnuViewHighlighter;
     none.Enabling = TCommandEnabling::Document;
     none.Recording = TCommandRecording::None;
     none.Checkable = true;
@@ -28,10 +54,10 @@ QList<TJexCommand> TLanguageCommands::Commands()
 QList<TJexCommand> TLanguageCommands::ExtrasCommands()
 {
     TJexCommand config;
-    config.Name = ActionName::actConfigLanguageOptions;
+    config.Id = ActionName::actConfigLanguageOptions;
     config.Caption = QStringLiteral("&Programmiersprachen-Einstellungen");
     config.Hint = QStringLiteral("Programmiersprachen-Einstellungen");
-    config.Menu = QStringLiteral("E&xtras");
+    config.Menu = mnuExtras;
     config.Group = 100;
     config.Enabling = TCommandEnabling::Always;
     config.Recording = TCommandRecording::Action;
@@ -67,7 +93,7 @@ void TLanguageCommands::SetActiveHighlighter(const TJexHighlighter* highlighter)
     }
     for (int n = 0; n < m_items.size(); ++n)
         m_items[n]->setChecked(n == index);
-    if (QAction* none = m_host.FindAction(QString::fromLatin1(ActionName::actNoSyntaxHighlighting)))
+    if (QAction* none = m_host.FindAction(QString(ActionName::actNoSyntaxHighlighting)))
         none->setChecked(index < 0);
 }
 
@@ -109,4 +135,93 @@ void TLanguageCommands::actConfigLanguageOptionsExecute()
     // The active document takes its language's changed templates, key replacements and
     // spell-check data at once; the others when they are next activated.
     m_host.SetAutoFunctions();
+}
+
+const TJexHighlighter* TLanguageCommands::HighlighterFromFileExt(const QString& extension) const
+{
+    return GetHighlighterFromFileExt(m_catalogue, extension);
+}
+
+const TJexHighlighter* TLanguageCommands::HighlighterByComponent(const QString& name) const
+{
+    for (const TJexCatalogueEntry& entry : m_catalogue)
+        if (entry.Highlighter->ComponentName() == name)
+            return entry.Highlighter;
+    return nullptr;
+}
+
+void TLanguageCommands::SetMultiSynScript()
+{
+    TJexMultiHighlighter* multi = nullptr;
+    for (const TJexCatalogueEntry& entry : m_catalogue)
+        if (entry.Highlighter->ComponentName() == MultiHtmlComponentName())
+            multi = dynamic_cast<TJexMultiHighlighter*>(entry.Highlighter);
+    if (!multi)
+        return;
+    ::SetMultiSynScript(*multi, m_host.AppOptions().EditorOptions.MultiSynScriptLanguage);
+    // The documents' line states and styles belong to the script language before.
+    for (TFrmEditor* editor : m_host.Documents()) {
+        if (editor->SynEditor->Highlighter() == multi) {
+            editor->SynEditor->SetHighlighter(nullptr);
+            editor->SynEditor->SetHighlighter(multi);
+        }
+    }
+}
+
+void TLanguageCommands::SetAutoFunctions()
+{
+    TFrmEditor* editor = m_host.ActiveEditor();
+    if (!editor)
+        return;
+    editor->LoadAutoComplete();
+    editor->LoadKeyReplace();
+    SetSpellcheckData(editor);
+    AutoCompleteToCompletionProposal();
+}
+
+void TLanguageCommands::SetSpellcheckData(TFrmEditor* editor)
+{
+    // The spell checker's skip list and attributes are set here too once it exists.
+    TLanguageOptionsData data;
+    const QString shortName = GetLangShort(editor->GetHighlighterLanguage());
+    const QString fileName =
+        shortName.isEmpty() ? QString() : GetLangOptionsFileName(m_host.AppOptions(), shortName);
+    TIniStrings ini;
+    QString error;
+    if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && ini.LoadFromFile(fileName, error))
+        ReadSpellcheckSection(ini, data);
+    editor->SetReplaceOnlyInFile(data.AutoReplaceOnlyInFile);
+    editor->SetReverseAutoReplace(data.ReverseAutoReplace);
+}
+
+void TLanguageCommands::AutoCompleteToCompletionProposal()
+{
+    TJexCompletionProposal& proposal = *m_completionProposal;
+    proposal.ClearList();
+    if (m_autoComplete.IsEmpty())
+        return;
+    TFrmEditor* editor = m_host.ActiveEditor();
+    proposal.SetEditor(editor ? editor->SynEditor : nullptr);
+    QString widest;
+    for (const TJexCodeTemplate& t : m_autoComplete.Templates()) {
+        proposal.AddItem(t.Name + QChar(TJexCompletionProposal::ColumnSeparator) + t.Description,
+                         t.Name);
+        if (t.Name.size() > widest.size())
+            widest = t.Name;
+    }
+    proposal.SetColumnWidthText(widest);
+}
+
+void TLanguageCommands::CompletionProposalAfterCodeCompletion()
+{
+    if (TFrmEditor* editor = m_host.ActiveEditor())
+        ExecuteAutoCompletion(*editor->SynEditor, m_autoComplete);
+}
+
+void TLanguageCommands::ShowCompletionProposal(TFrmEditor* editor)
+{
+    if (!editor || !editor->SynEditor->Highlighter() || m_autoComplete.IsEmpty())
+        return;
+    m_completionProposal->SetEditor(editor->SynEditor);
+    m_completionProposal->Execute();
 }

@@ -1,26 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/languages/TJexAutoComplete.h"
 #include "core/languages/uHighlighterProcs.h"
-#include "gui/app/TJexCommand.h"
+#include "core/languages/uKeyReplaceList.h"
+#include "gui/base/TJexCommand.h"
 
 #include <QList>
+
+#include <memory>
+#include <vector>
 
 class ICommandHost;
 class QAction;
 class QMenu;
 class TFrmEditor;
+class TJexCompletionProposal;
 class TJexHighlighter;
 
-// The "Syntax-Highlighter" submenu of the View menu: "&Kein Syntax-Highlighting" and one item
-// per catalogue entry ("miSynHighl" + its position), checked for the active document's
-// highlighter.
+// The program's languages: the highlighters and their catalogue, the code templates and key
+// replacements of the active document's language with the completion list, and the
+// "Syntax-Highlighter" submenu of the View menu ("&Kein Syntax-Highlighting" and one item per
+// catalogue entry, "miSynHighl" + its position, checked for the active document's highlighter).
 class TLanguageCommands
 {
 public:
-    TLanguageCommands(ICommandHost& host, const TJexCatalogue& catalogue)
-        : m_host(host), m_catalogue(catalogue)
-    {}
+    // Makes the highlighters, the catalogue and the completion list (a child of the host's
+    // window).
+    explicit TLanguageCommands(ICommandHost& host);
+    ~TLanguageCommands();
+
+    // The highlighters in catalogue order with their display names.
+    const TJexCatalogue& Catalogue() const { return m_catalogue; }
+    // The templates and key replacements of the active document's language.
+    TJexAutoComplete& AutoComplete() { return m_autoComplete; }
+    TKeyReplaceList& KeyReplacements() { return m_keyReplaceList; }
+    TJexCompletionProposal& CompletionProposal() { return *m_completionProposal; }
 
     QList<TJexCommand> Commands();
     // "&Programmiersprachen-Einstellungen" in the Extras menu (added after its submenus).
@@ -41,8 +56,33 @@ public:
     // The items are usable while a document is open.
     void UpdateStates(const TFrmEditor* activeEditor);
 
+    // The catalogue's highlighter for an extension with its dot (".pas"), or null.
+    const TJexHighlighter* HighlighterFromFileExt(const QString& extension) const;
+    // The catalogue's highlighter with the component name ("SynHTMLSyn1"), or null.
+    const TJexHighlighter* HighlighterByComponent(const QString& name) const;
+    // Loads the per-language data of the active document: templates, key replacements and
+    // spell-check data, as far as these exist.
+    void SetAutoFunctions();
+    // The language data of the document that the spell checker and key replacement read from
+    // the language options file (section "Spellcheck").
+    void SetSpellcheckData(TFrmEditor* editor);
+    // Fills the completion list with the loaded templates (name and description) for the
+    // active document's editor.
+    void AutoCompleteToCompletionProposal();
+    // After an item of the completion list was chosen: expands it in the active document.
+    void CompletionProposalAfterCodeCompletion();
+    // Opens the completion list at the document's caret (with a highlighter and templates).
+    void ShowCompletionProposal(TFrmEditor* editor);
+    // Gives the plain <script> blocks of the extended HTML highlighter the script language of
+    // the options.
+    void SetMultiSynScript();
+
 private:
     ICommandHost& m_host;
-    const TJexCatalogue& m_catalogue;
+    std::vector<std::unique_ptr<TJexHighlighter>> m_highlighters;
+    TJexCatalogue m_catalogue;
+    TJexAutoComplete m_autoComplete;
+    TKeyReplaceList m_keyReplaceList;
+    TJexCompletionProposal* m_completionProposal = nullptr;
     QList<QAction*> m_items;
 };

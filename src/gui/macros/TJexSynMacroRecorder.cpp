@@ -4,14 +4,16 @@
 #include "core/keys/TSynCommandEvent.h"
 #include "core/keys/uEditorCommands.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/TJexApplication.h"
+#include "gui/errors/uExceptionReport.h"
 
 #include <QKeyEvent>
 #include <QScopeGuard>
 
 #include <stdexcept>
 
-TJexSynMacroRecorder::TJexSynMacroRecorder(QObject* parent) : QObject(parent) {}
+TJexSynMacroRecorder::TJexSynMacroRecorder(const TJexKeyCommands& commands, QObject* parent)
+    : QObject(parent), m_macro(commands)
+{}
 
 TJexSynMacroRecorder::~TJexSynMacroRecorder()
 {
@@ -72,7 +74,8 @@ void TJexSynMacroRecorder::EditorCommandProcessed(const TSynCommandEvent& event)
     // keys never become commands.
     if (m_state != TSynMacroState::Recording || event.Handled || event.Command >= ecUserFirst)
         return;
-    std::unique_ptr<TSynMacroEvent> macroEvent = CreateMacroEvent(event.Command, true);
+    std::unique_ptr<TSynMacroEvent> macroEvent =
+        CreateMacroEvent(event.Command, true, m_macro.Commands());
     macroEvent->Initialize(event.Command, event.Char, event.Data);
     m_macro.AddEvent(std::move(macroEvent));
 }
@@ -120,7 +123,7 @@ void TJexSynMacroRecorder::AddCommandEvent(int command, const QString& name, con
     if (data.userType() == qMetaTypeId<TSearchEventData>()) {
         const auto search = data.value<TSearchEventData>();
         AddEvent(std::make_unique<TSynJexSearchReplaceEvent>(
-            command, search.SearchText, search.ReplaceText, search.UseRegex, search.Options));
+            command, name, search.SearchText, search.ReplaceText, search.UseRegex, search.Options));
         return;
     }
     if (data.userType() == QMetaType::QString) {
@@ -199,7 +202,7 @@ bool TJexSynMacroRecorder::eventFilter(QObject* watched, QEvent* e)
     try {
         HandleKey(key);
     } catch (...) {
-        TJexApplication::ReportCurrentException();
+        ReportCurrentException();
     }
     return true;
 }

@@ -46,7 +46,8 @@ public:
     static constexpr int ecRecordMacro = 64000;
     static constexpr int ecPlaybackMacro = 64001;
 
-    explicit TJexSynMacroRecorder(QObject* parent = nullptr);
+    // `commands` names the program's commands in the macro; it must outlive the recorder.
+    explicit TJexSynMacroRecorder(const TJexKeyCommands& commands, QObject* parent = nullptr);
     ~TJexSynMacroRecorder() override;
 
     QKeyCombination RecordShortCut{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_R};

@@ -7,7 +7,7 @@
 #include "core/settings/TJexAppOptions.h"
 #include "core/settings/uJexSettings.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/macros/TfrmEditMacro.h"
 #include "gui/util/IUserPrompts.h"
 
@@ -24,7 +24,8 @@ constexpr char kMacroExtension[] = ".macro";
 
 } // namespace
 
-TMacroCommands::TMacroCommands(ICommandHost& host) : m_host(host)
+TMacroCommands::TMacroCommands(ICommandHost& host, const TJexKeyCommands& commands)
+    : m_host(host), m_recorder(commands)
 {
     QObject::connect(&m_recorder, &TJexSynMacroRecorder::StateChange, &m_recorder,
                      [this] { MacroRecorderStateChange(); });
@@ -32,35 +33,39 @@ TMacroCommands::TMacroCommands(ICommandHost& host) : m_host(host)
 
 QList<TJexCommand> TMacroCommands::Commands()
 {
-    const auto row = [](const char* name, const char* caption, const char* hint, QKeySequence key,
-                        int group, bool* enabled, std::function<void()> execute) {
+    const auto row = [](TJexCommandId id, const char* caption, const char* hint, QKeySequence key,
+                        int group, bool* enabled, std::function<void()> execute,
+                        TCommandKeys keys = TCommandKeys::Own) {
         TJexCommand c;
-        c.Name = name;
+        c.Id = id;
         c.Caption = QString::fromUtf8(caption);
         c.Hint = QString::fromUtf8(hint);
         c.Shortcut = key;
-        c.Menu = MenuPath();
+        c.Menu = mnuExtrasMacros;
         c.Group = group;
         if (enabled)
             c.EnabledIf = [enabled] { return *enabled; };
         // The macro commands are no steps of a macro.
         c.Recording = TCommandRecording::None;
         c.Execute = std::move(execute);
+        c.Keys = keys;
         return c;
     };
     using namespace ActionName;
     const QKeySequence none;
     return {
-        row(actPlaybackMacro, "Aktuelles Makro abspielen",
+        row(
+            actPlaybackMacro, "Aktuelles Makro abspielen",
             "Makro abspielen|Aktuelles Makro im Editor abspielen",
             QKeySequence(m_recorder.PlaybackShortCut), 0, &m_playEnabled,
-            [this] { actPlaybackMacroExecute(); }),
+            [this] { actPlaybackMacroExecute(); }, TCommandKeys::Fixed),
         row(actRepeatMacro, "Makro &mehrfach abspielen...",
             "Makro mehrfach abspielen|Spielt das aktuelle Makro mehrmals hintereinander ab", none,
             0, &m_playEnabled, [this] { actRepeatMacroExecute(); }),
-        row(actRecordMacro, "Makro aufzeichnen", "Makro aufzeichnen|Zeichnet ein neues Makro auf",
+        row(
+            actRecordMacro, "Makro aufzeichnen", "Makro aufzeichnen|Zeichnet ein neues Makro auf",
             QKeySequence(m_recorder.RecordShortCut), 0, &m_recordEnabled,
-            [this] { actRecordMacroExecute(); }),
+            [this] { actRecordMacroExecute(); }, TCommandKeys::Fixed),
         row(actPauseMacro, "Aufzeichnung unterbrechen",
             "Aufzeichnungspause|Unterbricht die Aufzeichnung eines Makros", none, 0,
             &m_pauseEnabled, [this] { actPauseMacroExecute(); }),
@@ -131,13 +136,13 @@ void TMacroCommands::UpdateMacroActions()
         m_playEnabled = state == TSynMacroState::Stopped;
         m_recordEnabled = state != TSynMacroState::Recording;
     }
-    const std::pair<const char*, bool> states[] = {
+    const std::pair<TJexCommandId, bool> states[] = {
         {ActionName::actStopMacro, m_stopEnabled},     {ActionName::actPauseMacro, m_pauseEnabled},
         {ActionName::actPlaybackMacro, m_playEnabled}, {ActionName::actRepeatMacro, m_playEnabled},
         {ActionName::actRecordMacro, m_recordEnabled},
     };
     for (const auto& [name, enabled] : states)
-        if (QAction* action = m_host.FindAction(QString::fromLatin1(name)))
+        if (QAction* action = m_host.FindAction(name))
             action->setEnabled(enabled);
 }
 
@@ -236,7 +241,7 @@ bool TMacroCommands::actLoadMacroExecute()
 void TMacroCommands::actEditMacroExecute()
 {
     const TEditMacroData remembered{m_recorder.MacroName(), m_recorder.GetAsString()};
-    TfrmEditMacro dialog(m_host.HostWindow());
+    TfrmEditMacro dialog(m_recorder.Macro().Commands(), m_host.HostWindow());
     dialog.OnLoadMacro = [this] {
         actLoadMacroExecute();
         return TEditMacroData{m_recorder.MacroName(), m_recorder.GetAsString()};

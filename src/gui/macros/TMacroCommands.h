@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gui/app/TJexCommand.h"
+#include "gui/base/TJexCommand.h"
 #include "gui/macros/TJexSynMacroRecorder.h"
 
 #include <QList>
@@ -10,6 +10,7 @@
 #include <functional>
 
 class ICommandHost;
+class TJexKeyCommands;
 
 // The macro commands of "E&xtras/&Makros" and the main window's side of the recorder: the
 // state shown in status panel 3, the enabling of record, pause, stop and play, the name asked
@@ -17,9 +18,8 @@ class ICommandHost;
 class TMacroCommands
 {
 public:
-    explicit TMacroCommands(ICommandHost& host);
-
-    static QString MenuPath() { return QStringLiteral("E&xtras/&Makros"); }
+    // `commands` names the program's commands in macros; it must outlive this object.
+    TMacroCommands(ICommandHost& host, const TJexKeyCommands& commands);
 
     QList<TJexCommand> Commands();
     TJexSynMacroRecorder& Recorder() { return m_recorder; }

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmEditMacro::TfrmEditMacro(QWidget* parent) : TJexDataDialog<TEditMacroData>(parent)
+TfrmEditMacro::TfrmEditMacro(const TJexKeyCommands& commands, QWidget* parent)
+    : TJexDataDialog<TEditMacroData>(parent), m_commands(commands)
 {
     setObjectName(QStringLiteral("frmEditMacro"));
     setWindowTitle(QStringLiteral("Makro bearbeiten"));
@@ -75,7 +76,7 @@ TEditMacroData TfrmEditMacro::Data() const
 
 bool TfrmEditMacro::CheckText()
 {
-    const QStringList faults = CheckMacroText(memActiveMacro->toPlainText());
+    const QStringList faults = CheckMacroText(memActiveMacro->toPlainText(), m_commands);
     if (faults.isEmpty())
         return true;
     JexMessageDlg(QStringLiteral("Das Makro enthält Fehler:\r\n") +

@@ -18,12 +18,15 @@ struct TEditMacroData
     QString Text;
 };
 
+class TJexKeyCommands;
+
 // "Makro bearbeiten": the current macro as editable text. A text with faults is refused
 // (the faults are shown and the dialog stays open) before "&OK" or "Makro &speichern" take it.
 class TfrmEditMacro : public TJexDataDialog<TEditMacroData>
 {
 public:
-    explicit TfrmEditMacro(QWidget* parent = nullptr);
+    // `commands` names the program's commands in the macro text; it must outlive the dialog.
+    explicit TfrmEditMacro(const TJexKeyCommands& commands, QWidget* parent = nullptr);
 
     void SetData(const TEditMacroData& data) override;
     TEditMacroData Data() const override;
@@ -45,4 +48,7 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnSaveMacro = nullptr;
     QPushButton* btnCancel = nullptr;
+
+private:
+    const TJexKeyCommands& m_commands;
 };

@@ -10,7 +10,7 @@
 #include "core/search/TSearchDialogData.h"
 #include "core/settings/TJexAppOptions.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/search/TTextSearchDialog.h"
 #include "gui/search/TfrmShowBookmarkList.h"
@@ -41,17 +41,16 @@ QKeySequence DefaultKey(const TSynEditKeyStrokes& keys, int command)
 
 QList<TJexCommand> TSearchCommands::Commands()
 {
-    const QString menu = MenuName();
     QList<TJexCommand> rows;
 
-    const auto searchRow = [&](const char* name, const QString& caption, const QString& hint,
+    const auto searchRow = [&](TJexCommandId id, const QString& caption, const QString& hint,
                                const QKeySequence& shortcut) {
         TJexCommand row;
-        row.Name = name;
+        row.Id = id;
         row.Caption = caption;
         row.Hint = hint;
         row.Shortcut = shortcut;
-        row.Menu = menu;
+        row.Menu = mnuSearch;
         row.Group = 0;
         row.Enabling = TCommandEnabling::Document;
         return row;
@@ -61,12 +60,14 @@ QList<TJexCommand> TSearchCommands::Commands()
                   QStringLiteral("Suchen|Text im Dokument suchen"), Qt::CTRL | Qt::Key_F);
     find.Recording = TCommandRecording::Self;
     find.Execute = [this] { actFindTextExecute(); };
+    find.Replay = [this](const QVariant& data) { ReplaySearch(data); };
     rows << find;
     TJexCommand replace =
         searchRow(ActionName::actReplaceText, QStringLiteral("&Ersetzen"),
                   QStringLiteral("Ersetzen|Text im Dokument ersetzen"), Qt::CTRL | Qt::Key_R);
     replace.Recording = TCommandRecording::Self;
     replace.Execute = [this] { actReplaceTextExecute(); };
+    replace.Replay = [this](const QVariant& data) { ReplaySearch(data); };
     rows << replace;
     TJexCommand next =
         searchRow(ActionName::actFindNext, QStringLiteral("&Vorwärts weitersuchen"),
@@ -83,11 +84,11 @@ QList<TJexCommand> TSearchCommands::Commands()
     rows << previous;
 
     TJexCommand goToLine;
-    goToLine.Name = ActionName::actGotoLine;
+    goToLine.Id = ActionName::actGotoLine;
     goToLine.Caption = QStringLiteral("Springe zu &Zeilennummer");
     goToLine.Hint = QStringLiteral("Zu Zeilennummer springen");
     goToLine.Shortcut = Qt::CTRL | Qt::Key_G;
-    goToLine.Menu = menu;
+    goToLine.Menu = mnuSearch;
     goToLine.Group = 1;
     goToLine.Enabling = TCommandEnabling::Document;
     // The edit control reports the ecGotoXY it runs.
@@ -97,30 +98,31 @@ QList<TJexCommand> TSearchCommands::Commands()
 
     TSynEditKeyStrokes defaults;
     defaults.ResetDefaults();
-    const auto bookmarkItem = [&](const char* name, int n, int command, const QString& subMenu) {
+    const auto bookmarkItem = [&](const char* name, int n, int command, TJexMenuId subMenu) {
         TJexCommand item;
-        item.Name = name;
+        item.Id = TJexCommandId(name);
         item.Caption = QStringLiteral("Bookmark %1").arg(n);
         item.Shortcut = DefaultKey(defaults, command);
-        item.Menu = menu + QLatin1Char('/') + subMenu;
+        item.Menu = subMenu;
         item.Group = 2;
         item.Enabling = TCommandEnabling::Document;
         item.Recording = TCommandRecording::None;
         item.Tag = command;
+        // The items show and answer the keys of their marker commands.
+        item.EditorCommand = command;
+        item.Keys = TCommandKeys::Editor;
         item.Execute = [this, command] { BookmarkItemClick(command); };
         return item;
     };
     for (int n = 0; n <= 9; ++n)
-        rows << bookmarkItem(kSetBookmarkNames[n], n, ecSetMarker0 + n,
-                             QStringLiteral("&Bookmarks setzen"));
+        rows << bookmarkItem(kSetBookmarkNames[n], n, ecSetMarker0 + n, mnuSearchSetBookmark);
     for (int n = 0; n <= 9; ++n)
-        rows << bookmarkItem(kGotoBookmarkNames[n], n, ecGotoMarker0 + n,
-                             QStringLiteral("Bookmarks &aufrufen"));
+        rows << bookmarkItem(kGotoBookmarkNames[n], n, ecGotoMarker0 + n, mnuSearchGotoBookmark);
 
     TJexCommand list;
-    list.Name = ActionName::actShowBookmarkList;
+    list.Id = ActionName::actShowBookmarkList;
     list.Caption = QStringLiteral("Liste aller Bookmarks anzeigen");
-    list.Menu = menu;
+    list.Menu = mnuSearch;
     list.Group = 2;
     list.Enabling = TCommandEnabling::Document;
     list.Execute = [this] { actShowBookmarkListExecute(); };
@@ -195,6 +197,18 @@ bool TSearchCommands::ShowSearchReplaceDialog(bool replace, TSynSearchOptions& o
     m_host.ReportCommand(replace ? ActionName::actReplaceText : ActionName::actFindText,
                          QVariant::fromValue(event));
     return true;
+}
+
+void TSearchCommands::ReplaySearch(const QVariant& data)
+{
+    TFrmEditor* editor = m_host.ActiveEditor();
+    if (!editor || !data.canConvert<TSearchEventData>())
+        return;
+    const auto search = data.value<TSearchEventData>();
+    editor->SearchReplace(search.SearchText, search.ReplaceText, search.Options, search.UseRegex);
+    // A played macro ends after a search that found nothing (after its message).
+    if (!editor->LastSearchFound)
+        m_host.EndMacroPlayback();
 }
 
 void TSearchCommands::actFindTextExecute()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/search/TSynSearchOptions.h"
-#include "gui/app/TJexCommand.h"
+#include "gui/base/TJexCommand.h"
 
 #include <QList>
 #include <QString>
@@ -24,9 +24,9 @@ public:
     explicit TSearchCommands(ICommandHost& host) : m_host(host) {}
 
     QList<TJexCommand> Commands();
-
-    // The menu the commands live in.
-    static QString MenuName() { return QStringLiteral("&Suchen"); }
+    // A played find or replace step: its recorded search (TSearchEventData) in the active
+    // document.
+    void ReplaySearch(const QVariant& data);
 
     // Shows the find dialog (`replace` false, `options` the stored find options) or the
     // replace dialog (true, the replace options), proposes the selection of one line or the

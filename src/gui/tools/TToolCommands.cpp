@@ -3,7 +3,7 @@
 
 #include "core/keys/uActionNames.h"
 #include "core/settings/TIniFile.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/settings/THistoryMenu.h"
 #include "gui/tools/TToolRunner.h"
 #include "gui/tools/TfrmConfigTools.h"
@@ -30,10 +30,10 @@ TToolCommands::~TToolCommands()
 QList<TJexCommand> TToolCommands::Commands()
 {
     TJexCommand config;
-    config.Name = ActionName::actConfigTools;
+    config.Id = ActionName::actConfigTools;
     config.Caption = QStringLiteral("Tools &konfigurieren");
     config.Hint = QStringLiteral("Tools konfigurieren");
-    config.Menu = ToolsMenuPath();
+    config.Menu = mnuExtrasTools;
     config.Execute = [this] { actConfigToolsExecute(); };
     return {config};
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/settings/TJexHistoryList.h"
-#include "gui/app/TJexCommand.h"
+#include "gui/base/TJexCommand.h"
 
 #include <QList>
 #include <QString>
@@ -26,9 +26,6 @@ public:
     ~TToolCommands();
 
     QList<TJexCommand> Commands();
-
-    static QString MenuName() { return QStringLiteral("E&xtras"); }
-    static QString ToolsMenuPath() { return QStringLiteral("E&xtras/Tools"); }
 
     // Shows the tools at the end of the menu (after the items it holds now).
     void AttachMenu(QMenu* toolsMenu);

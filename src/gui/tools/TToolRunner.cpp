@@ -7,7 +7,7 @@
 #include "core/shell/uJexShell.h"
 #include "core/tools/uToolRoute.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/tools/TfrmCaptureOutput.h"
 #include "gui/tools/TfrmConsoleActive.h"
@@ -68,10 +68,10 @@ TToolRunner::~TToolRunner()
 QList<TJexCommand> TToolRunner::Commands()
 {
     TJexCommand show;
-    show.Name = ActionName::actShowOutputWindow;
+    show.Id = ActionName::actShowOutputWindow;
     show.Caption = QStringLiteral("Ausgabefenster anzeigen");
     show.Hint = QStringLiteral("Ausgabefenster anzeigen");
-    show.Menu = QStringLiteral("&Ansicht");
+    show.Menu = mnuView;
     show.Group = 90;
     show.Checkable = true;
     show.Execute = [this] {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/tools/TJexToolData.h"
-#include "gui/app/TJexCommand.h"
+#include "gui/base/TJexCommand.h"
 
 #include <QList>
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #include "core/tools/uOutputLine.h"
 #include "editor/document/TSynEdit.h"
-#include "gui/app/ICommandHost.h"
+#include "gui/base/ICommandHost.h"
 #include "gui/document/TFrmEditor.h"
 
 #include <QDateTime>

@@ -14,7 +14,6 @@ class tst_TJexKeyCommands : public QObject
 
 private slots:
     void builtInEntries();
-    void tableNamesAreActionNames();
     void findCommandForName_data();
     void findCommandForName();
     void keystrokeInfo_data();
@@ -173,25 +172,6 @@ void tst_TJexKeyCommands::applicationDefaultsStopAtBoundKey()
     const quint16 insertLineKey = keys.Items(keys.FindCommand(ecInsertLine)).ShortCut;
     QCOMPARE(insertLineKey,
              addedBeforeStop == 0 ? MakeShortCut('N', scCtrl) : MakeShortCut('I', scCtrl));
-}
-
-void tst_TJexKeyCommands::tableNamesAreActionNames()
-{
-    // Key lists and macros run a command through the action of the same name: a table entry
-    // whose name no action carries could never run. Three entries are known to name no action.
-    const QStringList noAction{"actExtrasOptions", "actExtrasConfigTools",
-                               "actExtrasConfigLanguages"};
-    QStringList actions;
-    for (const char* name : ActionName::All)
-        actions << QString::fromLatin1(name);
-    QList<QPair<QString, int>> entries;
-    TJexKeyCommands().GetCommands(entries);
-    for (const auto& [name, command] : entries) {
-        if (!name.startsWith(QLatin1String("act")) || noAction.contains(name))
-            continue;
-        QVERIFY2(actions.contains(name), qPrintable(name));
-    }
-    QCOMPARE(QSet<QString>(actions.cbegin(), actions.cend()).size(), actions.size());
 }
 
 QTEST_GUILESS_MAIN(tst_TJexKeyCommands)

@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/macros/TSynMacro.h"
 #include "macros/TFakeMacroTarget.h"
 
 #include <QTest>
+
+namespace {
+// The program's command table, for naming user commands.
+const TJexKeyCommands& Commands()
+{
+    static const TJexKeyCommands table;
+    return table;
+}
+} // namespace
 
 class tst_TSynMacro : public QObject
 {
@@ -19,20 +29,21 @@ private slots:
 // Typed a, typed blank, two deleted lines and a find: the text and its reading back.
 void tst_TSynMacro::textOfShortRecording()
 {
-    TSynMacro macro;
+    TSynMacro macro(Commands());
     QCOMPARE(macro.Name(), QStringLiteral("unnamed"));
     macro.SetName(QStringLiteral("m"));
-    auto typedA = CreateMacroEvent(ecChar, true);
+    auto typedA = CreateMacroEvent(ecChar, true, Commands());
     typedA->Initialize(ecChar, u'a', QVariant());
     macro.AddEvent(std::move(typedA));
-    auto typedBlank = CreateMacroEvent(ecChar, true);
+    auto typedBlank = CreateMacroEvent(ecChar, true, Commands());
     typedBlank->Initialize(ecChar, u' ', QVariant());
     macro.AddEvent(std::move(typedBlank));
     auto deleteLines = std::make_unique<TSynBasicEvent>(ecDeleteLine);
     deleteLines->SetRepeatCount(2);
     macro.AddEvent(std::move(deleteLines));
     macro.AddEvent(std::make_unique<TSynJexSearchReplaceEvent>(
-        1520, QStringLiteral("foo"), QString(), false, TSynSearchOptions{ssoMatchCase}));
+        1520, QStringLiteral("actFindText"), QStringLiteral("foo"), QString(), false,
+        TSynSearchOptions{ssoMatchCase}));
     // An event without a text form is left out.
     macro.AddEvent(std::make_unique<TSynBasicEvent>(999));
 
@@ -44,9 +55,9 @@ void tst_TSynMacro::textOfShortRecording()
                                         "  actFindText ;false;1;foo;\r\n"
                                         "end");
     QCOMPARE(macro.GetAsString(), text);
-    QCOMPARE(CheckMacroText(text), QStringList());
+    QCOMPARE(CheckMacroText(text, Commands()), QStringList());
 
-    TSynMacro read;
+    TSynMacro read(Commands());
     read.ReadString(text);
     QCOMPARE(read.Name(), QStringLiteral("unnamed")); // the name is not read back
     QCOMPARE(read.EventCount(), 4);
@@ -57,7 +68,7 @@ void tst_TSynMacro::textOfShortRecording()
 
 void tst_TSynMacro::readString()
 {
-    TSynMacro macro;
+    TSynMacro macro(Commands());
     macro.ReadString(QStringLiteral("macro ecDown\n"
                                     "begin\r"
                                     "  ecDown 3\r\n"
@@ -128,7 +139,7 @@ void tst_TSynMacro::checkMacroText()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, problems);
-    QCOMPARE(CheckMacroText(text), problems);
+    QCOMPARE(CheckMacroText(text, Commands()), problems);
 }
 
 QTEST_GUILESS_MAIN(tst_TSynMacro)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/macros/TSynMacro.h"
 #include "core/macros/uJexMacroEvents.h"
@@ -11,6 +12,13 @@
 
 namespace {
 
+// The program's command table, for naming user commands.
+const TJexKeyCommands& Commands()
+{
+    static const TJexKeyCommands table;
+    return table;
+}
+
 constexpr int actFileNew = 1500;
 constexpr int actFileOpen = 1501;
 constexpr int actFindText = 1520;
@@ -19,7 +27,7 @@ constexpr int actGotoLine = 1524;
 
 std::unique_ptr<TSynMacroEvent> Event(int command, const QString& parameters)
 {
-    std::unique_ptr<TSynMacroEvent> event = CreateMacroEvent(command, false);
+    std::unique_ptr<TSynMacroEvent> event = CreateMacroEvent(command, false, Commands());
     event->InitEventParameters(parameters);
     return event;
 }
@@ -76,14 +84,17 @@ void tst_uJexMacroEvents::createMacroEvent()
         {actFileNew, true, typeid(TSynBasicEvent), actFileNew},
     };
     for (const TCase& c : cases) {
-        const auto event = CreateMacroEvent(c.Command, c.Recording);
+        const auto event = CreateMacroEvent(c.Command, c.Recording, Commands());
         const TSynMacroEvent& e = *event;
         QVERIFY2(typeid(e) == c.Class, qPrintable(QString::number(c.Command)));
         QCOMPARE(event->EventCommand(), c.EventCommand);
         QCOMPARE(event->RepeatCount(), quint8(1));
     }
-    QCOMPARE(TSynJexBasicEvent(actFileNew).CommandText(), QStringLiteral("actFileNew"));
-    QCOMPARE(TSynJexBasicEvent(4711).CommandText(), QString());
+    // User commands are named by the command table.
+    const auto named = CreateMacroEvent(actFileNew, false, Commands());
+    QCOMPARE(dynamic_cast<TSynJexBasicEvent&>(*named).CommandText(), QStringLiteral("actFileNew"));
+    const auto unnamed = CreateMacroEvent(4711, false, Commands());
+    QCOMPARE(dynamic_cast<TSynJexBasicEvent&>(*unnamed).CommandText(), QString());
 }
 
 void tst_uJexMacroEvents::textForm()
@@ -103,17 +114,19 @@ void tst_uJexMacroEvents::textForm()
     TSynPositionEvent gotoTwice(ecGotoXY);
     gotoTwice.SetPosition(7, 3);
     gotoTwice.SetRepeatCount(2);
-    TSynJexBasicEvent fileNew(actFileNew);
+    TSynJexBasicEvent fileNew(actFileNew, QStringLiteral("actFileNew"));
     fileNew.SetRepeatCount(2);
-    TSynJexBasicEvent unnamed(4711);
-    TSynJexStringEvent fileOpen(actFileOpen);
+    TSynJexBasicEvent unnamed(4711, QString());
+    TSynJexStringEvent fileOpen(actFileOpen, QStringLiteral("actFileOpen"));
     fileOpen.SetValue(QStringLiteral("C:\\a's.txt"));
-    TSynJexSearchReplaceEvent replace(actReplaceText, QStringLiteral("a;b"), QStringLiteral("c"),
-                                      false, {ssoReplace});
-    TSynJexSearchReplaceEvent find(actFindText, QStringLiteral("foo"), QString(), true,
+    TSynJexSearchReplaceEvent replace(actReplaceText, QStringLiteral("actReplaceText"),
+                                      QStringLiteral("a;b"), QStringLiteral("c"), false,
+                                      {ssoReplace});
+    TSynJexSearchReplaceEvent find(actFindText, QStringLiteral("actFindText"),
+                                   QStringLiteral("foo"), QString(), true,
                                    {ssoMatchCase, ssoWholeWord, ssoEntireScope});
-    TSynJexSearchReplaceEvent everyOption(actReplaceText, QStringLiteral("x"), QStringLiteral("y"),
-                                          false,
+    TSynJexSearchReplaceEvent everyOption(actReplaceText, QStringLiteral("actReplaceText"),
+                                          QStringLiteral("x"), QStringLiteral("y"), false,
                                           {ssoMatchCase, ssoWholeWord, ssoBackwards, ssoEntireScope,
                                            ssoSelectedOnly, ssoReplace, ssoReplaceAll, ssoPrompt});
 
@@ -163,11 +176,12 @@ void tst_uJexMacroEvents::separator()
     QFETCH(QString, searchText);
     QFETCH(QString, replaceText);
     QFETCH(QChar, separator);
-    const TSynJexSearchReplaceEvent event(actReplaceText, searchText, replaceText, false, {});
+    const TSynJexSearchReplaceEvent event(actReplaceText, QStringLiteral("actReplaceText"),
+                                          searchText, replaceText, false, {});
     QCOMPARE(event.GetSeparator(), separator);
     // Where a free separator exists the line reads back to the same texts.
     if (!(searchText + replaceText).contains(QChar(u'\x01'))) {
-        TSynJexSearchReplaceEvent read(actReplaceText);
+        TSynJexSearchReplaceEvent read(actReplaceText, QStringLiteral("actReplaceText"));
         read.InitEventParameters(event.GetAsString().mid(QStringLiteral("actReplaceText ").size()));
         QCOMPARE(read.SearchText, searchText);
         QCOMPARE(read.ReplaceText, replaceText);
@@ -291,7 +305,7 @@ void tst_uJexMacroEvents::readParameters()
     QCOMPARE(Event(command, parameters)->GetAsString(), text);
 
     // The checking reading reads the same values and reports the fault.
-    const auto checked = CreateMacroEvent(command, false);
+    const auto checked = CreateMacroEvent(command, false, Commands());
     QStringList problems;
     checked->InitEventParameters(parameters, &problems);
     QCOMPARE(checked->GetAsString(), text);
@@ -382,7 +396,7 @@ void tst_uJexMacroEvents::playbackWithoutTarget()
         QCOMPARE(handled, c.Handled);
     }
     // With a target the handler is not asked.
-    TSynJexBasicEvent fileNew(actFileNew);
+    TSynJexBasicEvent fileNew(actFileNew, QStringLiteral("actFileNew"));
     int handled = 0;
     fileNew.OnProcessCommand = [&](TSynJexBasicEvent&, int, QChar, const QVariant&) { ++handled; };
     TFakeMacroTarget target;
@@ -390,7 +404,7 @@ void tst_uJexMacroEvents::playbackWithoutTarget()
     QCOMPARE(handled, 0);
     QCOMPARE(target.Calls.size(), 1);
     // And without a handler nothing happens.
-    TSynJexBasicEvent(actFileNew).Playback(nullptr);
+    TSynJexBasicEvent(actFileNew, QStringLiteral("actFileNew")).Playback(nullptr);
 }
 
 void tst_uJexMacroEvents::initialize()
@@ -400,7 +414,7 @@ void tst_uJexMacroEvents::initialize()
     search.ReplaceText = QStringLiteral("r");
     search.UseRegex = true;
     search.Options = {ssoBackwards};
-    TSynJexSearchReplaceEvent find(actFindText);
+    TSynJexSearchReplaceEvent find(actFindText, QStringLiteral("actFindText"));
     find.Initialize(actReplaceText, QChar(), QVariant::fromValue(search));
     QCOMPARE(find.Command(), actReplaceText);
     QCOMPARE(find.SearchText, search.SearchText);
@@ -422,7 +436,7 @@ void tst_uJexMacroEvents::initialize()
     TSynStringEvent string;
     string.Initialize(ecString, QChar(), QStringLiteral("abc"));
     QCOMPARE(string.Value(), QStringLiteral("abc"));
-    TSynJexStringEvent open(actFileOpen);
+    TSynJexStringEvent open(actFileOpen, QStringLiteral("actFileOpen"));
     open.Initialize(actFileOpen, QChar(), QStringLiteral("/x"));
     QCOMPARE(open.Value(), QStringLiteral("/x"));
 
@@ -441,17 +455,17 @@ void tst_uJexMacroEvents::binaryLayout()
         event.SaveToStream(stream);
         return bytes;
     };
-    TSynJexBasicEvent fileNew(actFileNew);
+    TSynJexBasicEvent fileNew(actFileNew, QStringLiteral("actFileNew"));
     fileNew.SetRepeatCount(3);
     QCOMPARE(bytesOf(fileNew), QByteArray("\x03", 1));
 
-    TSynJexStringEvent open(actFileOpen);
+    TSynJexStringEvent open(actFileOpen, QStringLiteral("actFileOpen"));
     open.SetValue(QStringLiteral("ab"));
     open.SetRepeatCount(2);
     QCOMPARE(bytesOf(open), QByteArray("\x03\0\0\0ab\0\x02", 8));
 
-    TSynJexSearchReplaceEvent find(actFindText, QStringLiteral("x"), QString(), true,
-                                   {ssoMatchCase, ssoReplace});
+    TSynJexSearchReplaceEvent find(actFindText, QStringLiteral("actFindText"), QStringLiteral("x"),
+                                   QString(), true, {ssoMatchCase, ssoReplace});
     QCOMPARE(bytesOf(find), QByteArray("\x06\x01x\x06\x00\x09\x06\x17ssoMatchCase,ssoReplace", 31));
     find.SearchText = QString(300, u'a');
     const QByteArray longForm = bytesOf(find);
@@ -460,7 +474,7 @@ void tst_uJexMacroEvents::binaryLayout()
 
 void tst_uJexMacroEvents::binaryRoundTrip()
 {
-    TSynMacro macro;
+    TSynMacro macro(Commands());
     macro.ReadString(QStringLiteral("ecDown 3\n"
                                     "ecChar \xe4 2\n"
                                     "ecString 'it''s' 2\n"
@@ -473,7 +487,7 @@ void tst_uJexMacroEvents::binaryRoundTrip()
     const QByteArray bytes = macro.SaveToBytes();
     QCOMPARE(bytes.left(6), QByteArray("\x08\0\0\0\x04\0", 6)); // count, then ecDown
 
-    TSynMacro read;
+    TSynMacro read(Commands());
     QVERIFY(read.LoadFromBytes(bytes));
     QCOMPARE(read.GetAsString(), macro.GetAsString());
     QCOMPARE(read.SaveToBytes(), bytes);

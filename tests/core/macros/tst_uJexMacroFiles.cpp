@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/keys/TJexKeyCommands.h"
 #include "core/macros/TSynMacro.h"
 #include "core/macros/uJexMacroFiles.h"
 
@@ -22,6 +23,15 @@ QByteArray ReadFile(const QString& path)
 
 } // namespace
 
+namespace {
+// The program's command table, for naming user commands.
+const TJexKeyCommands& Commands()
+{
+    static const TJexKeyCommands table;
+    return table;
+}
+} // namespace
+
 class tst_uJexMacroFiles : public QObject
 {
     Q_OBJECT
@@ -36,7 +46,7 @@ private slots:
 void tst_uJexMacroFiles::saveAndLoad()
 {
     QTemporaryDir dir;
-    TSynMacro macro;
+    TSynMacro macro(Commands());
     macro.SetName(QStringLiteral("Größe"));
     macro.ReadString(QStringLiteral("ecChar \u00fc\n  ecString 'it''s'\n  actFileNew 2"));
     const QString path = MacroFileName(dir.filePath(QStringLiteral("sub")), macro.Name());
@@ -48,7 +58,7 @@ void tst_uJexMacroFiles::saveAndLoad()
                                         "e\r\nbegin\r\n  ecChar \xc3\xbc\r\n"
                                         "  ecString 'it''s'\r\n  actFileNew 2\r\nend\r\n"));
 
-    TSynMacro loaded;
+    TSynMacro loaded(Commands());
     QVERIFY2(LoadMacroFile(path, loaded, error), qPrintable(error));
     QCOMPARE(loaded.Name(), macro.Name()); // from the file name
     QCOMPARE(loaded.GetAsString(), macro.GetAsString());
@@ -98,7 +108,7 @@ void tst_uJexMacroFiles::brokenFiles()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.macro"));
     QVERIFY(WriteFile(path, content));
-    TSynMacro macro;
+    TSynMacro macro(Commands());
     macro.SetName(QStringLiteral("old"));
     macro.ReadString(QStringLiteral("ecUp 2"));
 
@@ -120,7 +130,7 @@ void tst_uJexMacroFiles::hugeFile()
         QVERIFY(file.write("macro huge\r\nbegin\r\n"));
         QVERIFY(file.resize(kMaxMacroFileSize + 1)); // sparse: no 16 MB written
     }
-    TSynMacro macro;
+    TSynMacro macro(Commands());
     macro.ReadString(QStringLiteral("ecUp"));
     QString error;
     QVERIFY(!LoadMacroFile(path, macro, error));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/uTestFiles.h"
+#include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uEditorCommands.h"
 #include "core/keys/uShortCuts.h"
 #include "core/macros/TSynMacro.h"
@@ -368,7 +369,8 @@ void TestSynEdit::playsMacroEvents()
 {
     TSynEdit ed;
     ed.SetText(QStringLiteral("one\ntwo\nthree"));
-    TSynMacro macro;
+    const TJexKeyCommands commands;
+    TSynMacro macro(commands);
     macro.ReadString(QStringLiteral("ecGotoXY (1, 2)\necString 'it''s'\necChar x 2\necUp"));
     QCOMPARE(macro.EventCount(), 4);
     for (int i = 0; i < macro.EventCount(); ++i)

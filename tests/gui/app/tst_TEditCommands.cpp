@@ -156,21 +156,23 @@ void tst_TEditCommands::blockCommands_data()
     QTest::addColumn<int>("lastLine"); // the selection runs from the start to the end of it
     QTest::addColumn<QString>("result");
     QTest::newRow("sort A-Z ends with a break")
-        << actEditSortAZ << "b\nA\nc\nrest" << 3 << "A\nb\nc\n\nrest";
-    QTest::newRow("sort Z-A") << actEditSortZA << "b\nA\nc" << 3 << "c\nb\nA\n";
-    QTest::newRow("delete empty lines") << actEditDeleteEmptyLines << "a\n  \n\t\nb\n"
+        << QString(actEditSortAZ) << "b\nA\nc\nrest" << 3 << "A\nb\nc\n\nrest";
+    QTest::newRow("sort Z-A") << QString(actEditSortZA) << "b\nA\nc" << 3 << "c\nb\nA\n";
+    QTest::newRow("delete empty lines") << QString(actEditDeleteEmptyLines) << "a\n  \n\t\nb\n"
                                         << 4 << "a\nb\n\n";
     QTest::newRow("remove line breaks")
-        << actEditRemoveLineBreaks << "one\ntwo\nthree" << 3 << "one two three";
-    QTest::newRow("capitalize") << actEditCapitalize << "hello wORLD-foo" << 1 << "Hello World-Foo";
-    QTest::newRow("lowercase") << actEditMakeLowercase << QString::fromUtf8("ÄbC") << 1
+        << QString(actEditRemoveLineBreaks) << "one\ntwo\nthree" << 3 << "one two three";
+    QTest::newRow("capitalize") << QString(actEditCapitalize) << "hello wORLD-foo" << 1
+                                << "Hello World-Foo";
+    QTest::newRow("lowercase") << QString(actEditMakeLowercase) << QString::fromUtf8("ÄbC") << 1
                                << QString::fromUtf8("äbc");
-    QTest::newRow("uppercase") << actEditMakeUppercase << "abc" << 1 << "ABC";
+    QTest::newRow("uppercase") << QString(actEditMakeUppercase) << "abc" << 1 << "ABC";
     const QString longLine = QStringLiteral("word ").repeated(20).trimmed();
     QTest::newRow("wrap at the right edge")
-        << actEditWrapLongLines << longLine << 1
+        << QString(actEditWrapLongLines) << longLine << 1
         << JexWrapText(longLine, QStringLiteral("\n"), JexWrapBreakChars(), 80);
-    QTest::newRow("reformat joins and rewraps") << actEditReformatBlock << "aa\nbb" << 2 << "aa bb";
+    QTest::newRow("reformat joins and rewraps")
+        << QString(actEditReformatBlock) << "aa\nbb" << 2 << "aa bb";
 }
 
 void tst_TEditCommands::blockCommands()
@@ -202,13 +204,13 @@ void tst_TEditCommands::removeLineBreaks_asksBeforeAHugeLine()
         line.repeated(static_cast<int>(TEditCommands::LongLineQuestionBytes / line.size()) + 1);
     TSynEdit* editor = StartWithDocument(text);
     QVERIFY(editor);
-    m_main->RunCommand(QString::fromLatin1(actEditSelectAll));
+    m_main->RunCommand(QString(actEditSelectAll));
     m_prompts.MessageAnswers << idNo << idYes;
-    QVERIFY(m_main->RunCommand(QString::fromLatin1(actEditRemoveLineBreaks)));
+    QVERIFY(m_main->RunCommand(QString(actEditRemoveLineBreaks)));
     QCOMPARE(editor->LineCount(), text.count(QLatin1Char('\n')) + 1);
     QCOMPARE(m_prompts.Messages().size(), 1);
     QCOMPARE(m_prompts.Messages().first().DlgType, mtConfirmation);
-    QVERIFY(m_main->RunCommand(QString::fromLatin1(actEditRemoveLineBreaks)));
+    QVERIFY(m_main->RunCommand(QString(actEditRemoveLineBreaks)));
     QCOMPARE(editor->LineCount(), 1);
 }
 
@@ -259,7 +261,7 @@ void tst_TEditCommands::insertFile()
     QCOMPARE(editor->Text(), result);
     QCOMPARE(m_prompts.Asked().last().Caption, QString::fromUtf8("Einzufügende Datei auswählen"));
     QCOMPARE(reported.size(), 1);
-    QCOMPARE(reported.first().at(1).toString(), QString::fromLatin1(actEditInsertFile));
+    QCOMPARE(reported.first().at(1).toString(), QString(actEditInsertFile));
     QCOMPARE(reported.first().at(2).toString(), path);
     if (!bytes.isEmpty()) {
         QVERIFY(m_main->RunCommand(actEditUndo));

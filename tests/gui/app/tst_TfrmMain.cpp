@@ -641,11 +641,11 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
     auto main = Start();
     int runs = 0;
     TJexCommand row;
-    row.Name = actCopyAsHTML;
+    row.Id = actCopyAsHTML;
     row.Caption = QStringLiteral("&Einrücken");
     row.Hint = QStringLiteral("Einrücken|Den Block einrücken");
     row.Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
-    row.Menu = QStringLiteral("B&earbeiten/Block");
+    row.Menu = mnuEditBlock;
     row.Group = 7;
     row.Enabling = TCommandEnabling::Selection;
     row.Execute = [&runs] { ++runs; };
@@ -688,7 +688,7 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
 
     // A handler that throws is reported and the program goes on.
     TJexCommand bad;
-    bad.Name = actCopyASRTF;
+    bad.Id = actCopyASRTF;
     bad.Execute = [] { throw std::runtime_error("Kaputt"); };
     main->AddCommands({bad});
     QVERIFY(main->RunCommand(actCopyASRTF));

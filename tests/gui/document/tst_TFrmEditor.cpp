@@ -2,8 +2,8 @@
 #include "common/uTestFiles.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/TJexApplication.h"
-#include "gui/app/TJexCommand.h"
-#include "gui/document/IEditorHost.h"
+#include "gui/base/IEditorHost.h"
+#include "gui/base/TJexCommand.h"
 #include "gui/document/TFrmEditor.h"
 #include "util/TScriptedPrompts.h"
 
@@ -62,9 +62,9 @@ public:
     const TJexHighlighter* HighlighterFromFileExt(const QString&) const override { return nullptr; }
     const TJexHighlighter* HighlighterByComponent(const QString&) const override { return nullptr; }
     void SetActiveHighlighter(const TJexHighlighter*) override { ++HighlighterShown; }
-    void ReportCommand(const char* name, const QVariant& data) override
+    void ReportCommand(TJexCommandId command, const QVariant& data) override
     {
-        Reported << QString::fromLatin1(name) + (data.isValid() ? "=" + data.toString() : "");
+        Reported << QString(command) + (data.isValid() ? "=" + data.toString() : "");
     }
 
     QString Panels[5];

@@ -4,6 +4,8 @@
 #include "common/uTestFiles.h"
 #include "core/keys/TJexKeyCommands.h"
 #include "core/keys/uEditorCommands.h"
+#include "core/languages/TJexAutoComplete.h"
+#include "core/languages/uKeyReplaceList.h"
 #include "core/settings/TIniFile.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/TJexApplication.h"

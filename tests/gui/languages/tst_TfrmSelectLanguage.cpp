@@ -417,7 +417,7 @@ void tst_TfrmSelectLanguage::command_incToPascalAtOnceAndAfterRestart()
         file.write("procedure X;\n");
     }
     StartMain();
-    QAction* action = m_main->FindAction(QString::fromLatin1(actConfigLanguageOptions));
+    QAction* action = m_main->FindAction(QString(actConfigLanguageOptions));
     QVERIFY(action);
     QCOMPARE(action->text(), QStringLiteral("&Programmiersprachen-Einstellungen"));
     QMenu* extras = m_main->Menu(QStringLiteral("E&xtras"));
@@ -448,12 +448,12 @@ void tst_TfrmSelectLanguage::command_incToPascalAtOnceAndAfterRestart()
         return dialog.result();
     });
     QSignalSpy executed(m_main.get(), &TfrmMain::CommandExecuted);
-    QVERIFY(m_main->RunCommand(QString::fromLatin1(actConfigLanguageOptions)));
+    QVERIFY(m_main->RunCommand(QString(actConfigLanguageOptions)));
     QVERIFY(m_prompts.Errors().isEmpty());
     QCOMPARE(m_prompts.Asked().size(), 2);
     QCOMPARE(m_prompts.Asked().first().Text, QStringLiteral("frmSelectLanguage"));
     QCOMPARE(executed.size(), 1);
-    QCOMPARE(executed.first().at(1).toString(), QString::fromLatin1(actConfigLanguageOptions));
+    QCOMPARE(executed.first().at(1).toString(), QString(actConfigLanguageOptions));
 
     // At once: the lookup and a file opened now.
     QCOMPARE(m_main->HighlighterFromFileExt(QStringLiteral(".inc"))->LanguageName(),

@@ -11,6 +11,7 @@
 #include "util/TScriptedPrompts.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,6 +66,7 @@ private slots:
     void repeat_playsNTimes();
     void files_saveLoadNameAndEditor();
     void user_recordsSavesRestartsLoadsAndPlays();
+    void earlierMacroFile_readsAndPlaysTheSame();
 
 private:
     void StartMain();
@@ -183,8 +185,8 @@ void tst_TMacroRecorder::nameCancelled_stopsSilently()
     QCOMPARE(Recorder().State(), TSynMacroState::Stopped);
     QCOMPARE(m_main->StatusPanel(3), QStringLiteral("   "));
     QCOMPARE(m_prompts.Messages().size(), 0);
-    QVERIFY(m_main->FindAction(QString::fromLatin1(actRecordMacro))->isEnabled());
-    QVERIFY(!m_main->FindAction(QString::fromLatin1(actStopMacro))->isEnabled());
+    QVERIFY(m_main->FindAction(QString(actRecordMacro))->isEnabled());
+    QVERIFY(!m_main->FindAction(QString(actStopMacro))->isEnabled());
     // The key typed nothing.
     QCOMPARE(editor->Text(), QString());
 }
@@ -195,8 +197,9 @@ void tst_TMacroRecorder::actions_followTheState()
     QVERIFY(editor);
     const auto enabled = [this] {
         QString s;
-        for (const char* name : {actStopMacro, actPauseMacro, actPlaybackMacro, actRecordMacro})
-            s += m_main->FindAction(QString::fromLatin1(name))->isEnabled() ? '1' : '0';
+        for (const TJexCommandId& name :
+             {actStopMacro, actPauseMacro, actPlaybackMacro, actRecordMacro})
+            s += m_main->FindAction(name)->isEnabled() ? '1' : '0';
         return s + ' ' + m_main->StatusPanel(3);
     };
     QCOMPARE(enabled(), QStringLiteral("0011 "));
@@ -367,6 +370,35 @@ void tst_TMacroRecorder::user_recordsSavesRestartsLoadsAndPlays()
     Press(again, kPlayKey);
     QCOMPARE(again->Text(), QStringLiteral("hello WORLD"));
     QCOMPARE(Recorder().State(), TSynMacroState::Stopped);
+}
+
+void tst_TMacroRecorder::earlierMacroFile_readsAndPlaysTheSame()
+{
+    // A macro file recorded by an earlier version of the program: typed keys, menu commands,
+    // a find, a line-break format and a file opened by a name relative to the current folder.
+    const QString file = QStringLiteral(JEX_TEST_DATA_DIR "/macros/menu-search-open.macro");
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QString storedText = QString::fromUtf8(stored.readAll());
+    QDir::setCurrent(m_dir->path());
+    WriteFile(m_dir->filePath(QStringLiteral("opened.txt")), "zeta\nalpha\n");
+
+    m_prompts.OpenFileAnswers.enqueue({file});
+    QVERIFY(m_main->RunCommand(actLoadMacro));
+    QCOMPARE(EventLines(Recorder().GetAsString()), EventLines(storedText));
+    TSynEdit* editor = NewDocument();
+    QVERIFY(editor);
+    Press(editor, kPlayKey);
+    QCOMPARE(Recorder().State(), TSynMacroState::Stopped);
+
+    const auto lines = [](const TSynEdit* e) {
+        return e->Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    QCOMPARE(lines(editor), QStringLiteral("ONE -\nTHREE"));
+    QCOMPARE(editor->FileFormat(), sffUnix);
+    TSynEdit* opened = m_main->GetSynEditor();
+    QVERIFY(opened && opened != editor);
+    QCOMPARE(lines(opened), QStringLiteral("alpha\nzeta\nomega"));
 }
 
 QTEST_MAIN(tst_TMacroRecorder)

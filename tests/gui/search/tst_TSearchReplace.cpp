@@ -6,8 +6,8 @@
 #include "core/search/TSearchDialogData.h"
 #include "editor/document/TSynEdit.h"
 #include "gui/app/TfrmMain.h"
+#include "gui/document/TConfirmReplaceDialog.h"
 #include "gui/document/TFrmEditor.h"
-#include "gui/search/TConfirmReplaceDialog.h"
 #include "gui/search/TSearchCommands.h"
 #include "gui/search/TTextSearchDialog.h"
 #include "util/TScriptedPrompts.h"
@@ -187,11 +187,11 @@ void tst_TSearchReplace::menu_itemsKeysAndFindNextEnabling()
         QCOMPARE(action->text(), QString::fromUtf8(item.Caption));
         QCOMPARE(action->shortcut(), item.Key);
     }
-    QAction* next = m_main->FindAction(QString::fromLatin1(actFindNext));
-    QAction* prev = m_main->FindAction(QString::fromLatin1(actFindPrev));
+    QAction* next = m_main->FindAction(QString(actFindNext));
+    QAction* prev = m_main->FindAction(QString(actFindPrev));
     QVERIFY(StartWithDocument(QStringLiteral("eins zwei")));
     // Usable after a confirmed find, not after a cancelled one, never without a document.
-    QVERIFY(m_main->FindAction(QString::fromLatin1(actFindText))->isEnabled());
+    QVERIFY(m_main->FindAction(QString(actFindText))->isEnabled());
     QVERIFY(!next->isEnabled() && !prev->isEnabled());
     AnswerDialog([](TTextSearchDialog& d) { d.cbSearchText->setEditText("zwei"); }, "btnOK");
     QVERIFY(m_main->RunCommand(actFindText));
@@ -206,8 +206,8 @@ void tst_TSearchReplace::menu_itemsKeysAndFindNextEnabling()
     QVERIFY(m_main->DispatchShortcut(QKeyCombination(Qt::Key_F3)));
     m_main->RunCommand(actWindowCloseAll);
     QVERIFY(!next->isEnabled() && !prev->isEnabled());
-    QVERIFY(!m_main->FindAction(QString::fromLatin1(actFindText))->isEnabled());
-    QVERIFY(!m_main->FindAction(QString::fromLatin1(actReplaceText))->isEnabled());
+    QVERIFY(!m_main->FindAction(QString(actFindText))->isEnabled());
+    QVERIFY(!m_main->FindAction(QString(actReplaceText))->isEnabled());
 }
 
 void tst_TSearchReplace::proposal_data()

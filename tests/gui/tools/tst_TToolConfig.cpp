@@ -229,7 +229,7 @@ void tst_TToolConfig::command_storesAndShowsTheTools()
             (ok ? dialog.btnOK : dialog.btnCancel)->click();
             return dialog.result();
         });
-        return m_main->RunCommand(QString::fromLatin1(actConfigTools));
+        return m_main->RunCommand(QString(actConfigTools));
     };
     const auto entries = [this] {
         QStringList texts;
@@ -239,8 +239,8 @@ void tst_TToolConfig::command_storesAndShowsTheTools()
     };
     QVERIFY(configure({Tool("Make", 3), Tool("Lint"), Tool("View")}, true));
     QCOMPARE(entries(), (QStringList{"Make", "Lint", "View"}));
-    QMenu* menu = m_main->Menu(TToolCommands::ToolsMenuPath());
-    QCOMPARE(menu->actions().first(), m_main->FindAction(QString::fromLatin1(actConfigTools)));
+    QMenu* menu = m_main->Menu(mnuExtrasTools);
+    QCOMPARE(menu->actions().first(), m_main->FindAction(QString(actConfigTools)));
     {
         const TIniFile ini(m_main->SettingsFile());
         QCOMPARE(ini.ReadInteger(QStringLiteral("ToolData_0"), QStringLiteral("Options"), -1), 3);
@@ -256,7 +256,7 @@ void tst_TToolConfig::command_storesAndShowsTheTools()
         dialog.btnCancel->click();
         return dialog.result();
     });
-    QVERIFY(m_main->RunCommand(QString::fromLatin1(actConfigTools)));
+    QVERIFY(m_main->RunCommand(QString(actConfigTools)));
     QCOMPARE(shown, (TJexToolList{Tool("Make", 3), Tool("Lint"), Tool("View")}));
     QCOMPARE(entries().size(), 3);
 
@@ -269,9 +269,9 @@ void tst_TToolConfig::command_storesAndShowsTheTools()
         QVERIFY(!ini.SectionExists(QStringLiteral("ToolData_2")));
     }
     // The entries are usable only while a document is open.
-    m_main->RunCommand(QString::fromLatin1(actWindowCloseAll));
+    m_main->RunCommand(QString(actWindowCloseAll));
     QVERIFY(!m_main->ToolCommands().ToolsMenu()->EntryActions().first()->isEnabled());
-    m_main->RunCommand(QString::fromLatin1(actFileNew));
+    m_main->RunCommand(QString(actFileNew));
     QVERIFY(m_main->ToolCommands().ToolsMenu()->EntryActions().first()->isEnabled());
 
     // A new start shows the stored tools.

@@ -465,7 +465,7 @@ void tst_TToolRunner::outputWindow_doAfterToolAndCommand()
     QCOMPARE(output.objectName(), QStringLiteral("frmOutputWindow"));
     QCOMPARE(m_main->dockWidgetArea(&output), Qt::BottomDockWidgetArea);
     QVERIFY(output.isHidden());
-    QAction* show = m_main->FindAction(QString::fromLatin1(actShowOutputWindow));
+    QAction* show = m_main->FindAction(QString(actShowOutputWindow));
     QVERIFY(show && show->isCheckable() && !show->isChecked());
 
     const QString result = m_dir->filePath(QStringLiteral("result.txt"));

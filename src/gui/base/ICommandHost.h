@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/keys/uActionNames.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -56,5 +58,7 @@ public:
     virtual void CloseMainWindow() = 0;
     // Tells the observers of commands that the named command ran, with its data (a file
     // name, for example).
-    virtual void ReportCommand(const char* name, const QVariant& data = QVariant()) = 0;
+    virtual void ReportCommand(TJexCommandId command, const QVariant& data = QVariant()) = 0;
+    // A played macro step could not do its work: a macro being played ends after it.
+    virtual void EndMacroPlayback() = 0;
 };

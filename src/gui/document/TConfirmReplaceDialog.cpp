@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/search/TConfirmReplaceDialog.h"
+#include "gui/document/TConfirmReplaceDialog.h"
 
 #include "gui/util/uDialogWidgets.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/keys/uActionNames.h"
 #include "core/settings/TJexAppOptions.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ public:
     // enables its commands anew.
     virtual void DocumentStateChanged(TFrmEditor* editor) = 0;
     // Tells the observers of commands that the named command ran (see TfrmMain).
-    virtual void ReportCommand(const char* name, const QVariant& data = QVariant()) = 0;
+    virtual void ReportCommand(TJexCommandId command, const QVariant& data = QVariant()) = 0;
     // The catalogue's highlighter for an extension with its dot (".pas"), or null.
     virtual const TJexHighlighter* HighlighterFromFileExt(const QString& extension) const = 0;
     // The catalogue's highlighter with the component name ("SynHTMLSyn1"), or null.
