@@ -3,11 +3,11 @@
 
 #include "core/highlight/TJexToken.h"
 #include "core/settings/uJexColors.h"
+#include "editor/util/TSynEditDocument.h"
 
 #include <functional>
 #include <vector>
 
-class QsciScintillaBase;
 class QTimer;
 class TJexHighlighter;
 
@@ -22,7 +22,8 @@ class TJexHighlighter;
 // per event-loop turn, so the window stays responsive; the text shows plain until the slices
 // reach it, and the progress is reported.
 //
-// Attribute i of the highlighter is Scintilla style StyleOf(i); style 0 is plain text.
+// Attribute i of the highlighter is Scintilla style StyleOf(i); style 0 is plain text. Every
+// style, line state and the lexer setting go through the document accessor.
 class TSynEditStyler
 {
 public:
@@ -73,7 +74,7 @@ private:
     void StyleNextSlice();
     void StopSlices();
 
-    QsciScintillaBase& m_control;
+    TSynEditDocument m_doc;
     const TJexHighlighter* m_highlighter = nullptr;
     // Styles and line states before this position were computed and are still valid, apart
     // from what edits since changed before m_dirtyEnd.
