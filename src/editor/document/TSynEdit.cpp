@@ -381,6 +381,20 @@ TBufferCoord TSynEdit::BlockEnd() const
     return CoordOf(SendScintilla(SCI_GETSELECTIONEND));
 }
 
+long TSynEdit::SelectionBytes() const
+{
+    return SendScintilla(SCI_GETSELECTIONEND) - SendScintilla(SCI_GETSELECTIONSTART);
+}
+
+QRect TSynEdit::CharRect(const TBufferCoord& pos) const
+{
+    const unsigned long line = static_cast<unsigned long>(qMax(0, pos.Line - 1));
+    const long p = PositionOf(pos);
+    const int x = static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, p));
+    const int y = static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, p));
+    return QRect(x, y, 1, static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, line)));
+}
+
 void TSynEdit::SetBlock(const TBufferCoord& from, const TBufferCoord& to)
 {
     // In the shape of the current selection mode (a column block in column mode).
