@@ -133,9 +133,8 @@ void TSynEdit::ApplyDocumentSettings()
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     // Long lines are laid out once per page, not once per paint.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
-    // Until a highlighter takes over, the null lexer styles any range at once (a plain fill),
-    // so jumping into a huge document costs nothing.
-    // Until a highlighter takes over, the null lexer styles any range at once (a plain fill).
+    // Until a highlighter takes over, the null lexer counts any range as styled without
+    // writing a byte, so jumping into a huge document costs nothing.
     m_styler.ApplyDocumentSettings();
 }
 

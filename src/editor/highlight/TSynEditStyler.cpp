@@ -70,6 +70,7 @@ int TSynEditStyler::AttributeOfStyle(int style)
 
 void TSynEditStyler::SetHighlighter(const TJexHighlighter* highlighter)
 {
+    ClearStyles();
     m_highlighter = highlighter;
     ApplyDocumentSettings();
 }
@@ -78,6 +79,20 @@ void TSynEditStyler::ApplyDocumentSettings()
 {
     m_doc.SetContainerStyling(m_highlighter != nullptr);
     Restart();
+}
+
+void TSynEditStyler::ClearStyles()
+{
+    // Restarting alone keeps the style bytes: the null lexer never writes one, and a new
+    // highlighter writes only what it is asked for, so the old colours would stay on screen
+    // (and, while slices run, far beyond it). Only what was styled holds a style: for a file
+    // just opened a page, after a jump to its end the whole file (200 MB of C++: 0.15 s,
+    // against 2.4 s to style it; bench_editor_load --cpp, off_s).
+    const long end = std::min(m_validEnd, m_doc.Length());
+    if (end <= 0)
+        return;
+    m_doc.StartStyling(0);
+    m_doc.FillStyles(end, 0);
 }
 
 void TSynEditStyler::Restart()

@@ -29,7 +29,8 @@ class TSynEditStyler
 public:
     explicit TSynEditStyler(QsciScintillaBase& control);
 
-    // Null: no highlighting. Restyles the whole text lazily.
+    // Null: no highlighting. The styles of the highlighter before go at once (the text shows
+    // plain); the new one styles the text lazily, what is shown first.
     void SetHighlighter(const TJexHighlighter* highlighter);
     const TJexHighlighter* Highlighter() const { return m_highlighter; }
 
@@ -69,6 +70,8 @@ public:
 
 private:
     void Restart();
+    // Styles plain what the highlighter before styled.
+    void ClearStyles();
     // Styles from the first unstyled line up to `endPos` at once.
     void StyleRange(long endPos);
     void StyleNextSlice();
