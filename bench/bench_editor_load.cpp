@@ -9,7 +9,8 @@
 // longest the event loop waited meanwhile (the window's responsiveness).
 // Prints one line of key=value pairs: load_s (file to text in the control), shown_s (until the
 // window is exposed and painted once), type_ms_median and type_ms_max (one ecChar at the end of
-// the file, 200 keys, each followed by the repaint it causes), save_s, peak_rss_mb (VmHWM) and
+// the file, 200 keys, each followed by the repaint it causes), off_s (with --cpp: switching the
+// highlighter off, all styled, until repainted plain), save_s, peak_rss_mb (VmHWM) and
 // the ratio of peak RSS to the file size. One process per size, so that the peak is this size's.
 #include "core/keys/uEditorCommands.h"
 #include "core/languages/TSynCppSyn.h"
@@ -129,6 +130,14 @@ int main(int argc, char** argv)
     }
     std::sort(typing.begin(), typing.end());
 
+    // Switching the highlighter off once everything is styled: every style byte goes.
+    timer.restart();
+    if (highlight) {
+        editor.SetHighlighter(nullptr);
+        editor.viewport()->repaint();
+    }
+    const double offS = timer.nsecsElapsed() / 1e9;
+
     timer.restart();
     const QString saved = folder + QStringLiteral("/saved.c");
     if (!editor.SaveToFile(saved, error)) {
@@ -140,10 +149,10 @@ int main(int argc, char** argv)
 
     const double peak = PeakRssMb();
     std::printf("size_mb=%lld highlight=%s load_s=%.3f shown_s=%.3f bottom_s=%.3f stall_ms=%.0f "
-                "type_ms_median=%.3f type_ms_max=%.3f save_s=%.3f peak_rss_mb=%.0f "
+                "type_ms_median=%.3f type_ms_max=%.3f off_s=%.3f save_s=%.3f peak_rss_mb=%.0f "
                 "rss_ratio=%.2f\n",
                 static_cast<long long>(bytes >> 20), highlight ? "cpp" : "none", loadS, shownS,
-                bottomS, stallMs, typing[typing.size() / 2], typing.back(), saveS, peak,
+                bottomS, stallMs, typing[typing.size() / 2], typing.back(), offS, saveS, peak,
                 peak / (bytes / 1048576.0));
     return 0;
 }

@@ -6,6 +6,7 @@
 #
 #   scripts/check-includes.sh            fails (exit 1) when an include breaks the table
 #   scripts/check-includes.sh --report   lists the violations and succeeds
+# It runs check-scintilla.sh as well: no Scintilla message in src/gui or src/core.
 set -euo pipefail
 
 # Including folder (pattern)   folders it may include (patterns). The first row whose pattern
@@ -95,12 +96,17 @@ while IFS= read -r file; do
     done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' "$file" || true)
 done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort)
 
+# Beside the includes: no Scintilla message outside the editor layer.
 if $report_only; then
     echo "check-includes: $violations violation(s)"
+    ../scripts/check-scintilla.sh --report
     exit 0
 fi
+scintilla_ok=true
+../scripts/check-scintilla.sh || scintilla_ok=false
 if [ "$violations" -gt 0 ]; then
     echo "check-includes: $violations include(s) against the allowed directions" \
         "(table in scripts/check-includes.sh)" >&2
     exit 1
 fi
+$scintilla_ok || exit 1

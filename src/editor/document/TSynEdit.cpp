@@ -133,9 +133,8 @@ void TSynEdit::ApplyDocumentSettings()
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     // Long lines are laid out once per page, not once per paint.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
-    // Until a highlighter takes over, the null lexer styles any range at once (a plain fill),
-    // so jumping into a huge document costs nothing.
-    // Until a highlighter takes over, the null lexer styles any range at once (a plain fill).
+    // Until a highlighter takes over, the null lexer counts any range as styled without
+    // writing a byte, so jumping into a huge document costs nothing.
     m_styler.ApplyDocumentSettings();
 }
 
@@ -379,6 +378,20 @@ TBufferCoord TSynEdit::BlockBegin() const
 TBufferCoord TSynEdit::BlockEnd() const
 {
     return CoordOf(SendScintilla(SCI_GETSELECTIONEND));
+}
+
+long TSynEdit::SelectionBytes() const
+{
+    return SendScintilla(SCI_GETSELECTIONEND) - SendScintilla(SCI_GETSELECTIONSTART);
+}
+
+QRect TSynEdit::CharRect(const TBufferCoord& pos) const
+{
+    const unsigned long line = static_cast<unsigned long>(qMax(0, pos.Line - 1));
+    const long p = PositionOf(pos);
+    const int x = static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, p));
+    const int y = static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, p));
+    return QRect(x, y, 1, static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, line)));
 }
 
 void TSynEdit::SetBlock(const TBufferCoord& from, const TBufferCoord& to)

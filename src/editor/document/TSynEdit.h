@@ -99,6 +99,16 @@ public:
     TSynSelectionMode SelectionMode() const;
     void SetSelectionMode(TSynSelectionMode mode);
 
+    // The bytes from the selection's start to its end (of a column block: from its first
+    // corner to its last, lines between included); 0 without a selection.
+    long SelectionBytes() const;
+
+    // Where a character is shown, in viewport coordinates: the left edge of its cell, as tall
+    // as its line, one pixel wide. Outside the viewport when scrolled out of view.
+    QRect CharRect(const TBufferCoord& pos) const;
+    // The caret's place as CharRect gives it (at the line's end when in virtual space).
+    QRect CaretRect() const { return CharRect(CaretXY()); }
+
     // Byte position <-> coordinate, for the editor layer's adaptors.
     long PositionOf(const TBufferCoord& pos, bool* beyondLineEnd = nullptr) const override;
     TBufferCoord CoordOf(long position) const override;

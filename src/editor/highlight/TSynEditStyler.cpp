@@ -2,9 +2,6 @@
 #include "editor/highlight/TSynEditStyler.h"
 
 #include "core/highlight/TJexHighlighter.h"
-#include "editor/util/uSciColor.h"
-
-#include <Qsci/qsciscintillabase.h>
 
 #include <QColor>
 #include <QPalette>
@@ -13,18 +10,16 @@
 #include <algorithm>
 #include <cstring>
 
-using Sci = QsciScintillaBase;
+using S = QsciScintillaBase;
 
 namespace {
 // Styles are written in batches of about this many bytes.
 constexpr long kBatch = 256 * 1024;
-// Older Scintilla versions honour a mask of style bits when styling.
-constexpr long kAllStyleBits = 0xFF;
 
 } // namespace
 
 TSynEditStyler::TSynEditStyler(QsciScintillaBase& control)
-    : m_control(control), m_sliceTimer(new QTimer(&control))
+    : m_doc(control), m_sliceTimer(new QTimer(&control))
 {
     // A zero timer: one slice per event-loop turn, input and painting in between.
     m_sliceTimer->setInterval(0);
@@ -33,24 +28,19 @@ TSynEditStyler::TSynEditStyler(QsciScintillaBase& control)
 
 bool TSynEditStyler::TokenAt(long pos, TJexToken& token, long& lineStart)
 {
-    Sci& c = m_control;
-    if (!m_highlighter || pos < 0 || pos >= c.SendScintilla(Sci::SCI_GETLENGTH))
+    if (!m_highlighter || pos < 0 || pos >= m_doc.Length())
         return false;
-    const long line = c.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
-    lineStart = c.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long lineEnd =
-        c.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long line = m_doc.LineOf(pos);
+    lineStart = m_doc.LineStart(line);
+    const long lineEnd = m_doc.LineEnd(line);
     if (pos >= lineEnd)
         return false; // the line break
     // The state at the end of the line before must be the real one.
-    if (c.SendScintilla(Sci::SCI_GETENDSTYLED) < lineStart)
+    if (m_doc.EndStyled() < lineStart)
         StyleRange(lineStart);
     const TJexLineState state =
-        line > 0 ? static_cast<TJexLineState>(
-                       c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)))
-                 : 0;
-    const auto* text = reinterpret_cast<const char*>(c.SendScintilla(
-        Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), lineEnd - lineStart));
+        line > 0 ? static_cast<TJexLineState>(m_doc.LineState(line - 1)) : 0;
+    const char* text = m_doc.RangePointer(lineStart, lineEnd - lineStart);
     m_highlighter->TokenizeLine(text, static_cast<int>(lineEnd - lineStart), state, m_tokens);
     const long offset = pos - lineStart;
     for (const TJexToken& t : m_tokens) {
@@ -66,29 +56,43 @@ int TSynEditStyler::StyleOf(int attribute)
 {
     // Styles 32..39 are Scintilla's own (default, line numbers, brackets, ...).
     const int style = attribute + 1;
-    return style < Sci::STYLE_DEFAULT ? style : std::min(style + 8, 255);
+    return style < S::STYLE_DEFAULT ? style : std::min(style + 8, 255);
 }
 
 int TSynEditStyler::AttributeOfStyle(int style)
 {
     if (style <= 0)
         return -1;
-    if (style < Sci::STYLE_DEFAULT)
+    if (style < S::STYLE_DEFAULT)
         return style - 1;
-    return style > Sci::STYLE_LASTPREDEFINED ? style - 9 : -1;
+    return style > S::STYLE_LASTPREDEFINED ? style - 9 : -1;
 }
 
 void TSynEditStyler::SetHighlighter(const TJexHighlighter* highlighter)
 {
+    ClearStyles();
     m_highlighter = highlighter;
     ApplyDocumentSettings();
 }
 
 void TSynEditStyler::ApplyDocumentSettings()
 {
-    m_control.SendScintilla(Sci::SCI_SETLEXER,
-                            m_highlighter ? Sci::SCLEX_CONTAINER : Sci::SCLEX_NULL);
+    m_doc.SetContainerStyling(m_highlighter != nullptr);
     Restart();
+}
+
+void TSynEditStyler::ClearStyles()
+{
+    // Restarting alone keeps the style bytes: the null lexer never writes one, and a new
+    // highlighter writes only what it is asked for, so the old colours would stay on screen
+    // (and, while slices run, far beyond it). Only what was styled holds a style: for a file
+    // just opened a page, after a jump to its end the whole file (200 MB of C++: 0.15 s,
+    // against 2.4 s to style it; bench_editor_load --cpp, off_s).
+    const long end = std::min(m_validEnd, m_doc.Length());
+    if (end <= 0)
+        return;
+    m_doc.StartStyling(0);
+    m_doc.FillStyles(end, 0);
 }
 
 void TSynEditStyler::Restart()
@@ -97,18 +101,18 @@ void TSynEditStyler::Restart()
     m_validEnd = 0;
     m_dirtyEnd = -1;
     // Everything is unstyled: Scintilla asks again for what it shows.
-    m_control.SendScintilla(Sci::SCI_STARTSTYLING, 0UL, kAllStyleBits);
-    m_control.viewport()->update();
+    m_doc.StartStyling(0);
+    m_doc.Control().viewport()->update();
 }
 
 void TSynEditStyler::ApplyStyles(TColor defaultForeground, TColor defaultBackground)
 {
     if (!m_highlighter)
         return;
-    const QPalette palette = m_control.palette();
+    const QPalette palette = m_doc.Control().palette();
     const int count = m_highlighter->TokenAttributeCount();
     for (int i = 0; i < count; ++i) {
-        const unsigned long style = static_cast<unsigned long>(StyleOf(i));
+        const int style = StyleOf(i);
         const TSynHighlighterAttribute& a = m_highlighter->TokenAttribute(i);
         const TColor fore = a.Foreground == clNone ? defaultForeground : a.Foreground;
         const TColor back = a.Background == clNone ? defaultBackground : a.Background;
@@ -118,11 +122,8 @@ void TSynEditStyler::ApplyStyles(TColor defaultForeground, TColor defaultBackgro
         QColor backColor = ColorToQColor(back, palette);
         if (!backColor.isValid())
             backColor = palette.color(QPalette::Base);
-        m_control.SendScintilla(Sci::SCI_STYLESETFORE, style, SciColor(foreColor));
-        m_control.SendScintilla(Sci::SCI_STYLESETBACK, style, SciColor(backColor));
-        m_control.SendScintilla(Sci::SCI_STYLESETBOLD, style, long((a.Style & 1) != 0));
-        m_control.SendScintilla(Sci::SCI_STYLESETITALIC, style, long((a.Style & 2) != 0));
-        m_control.SendScintilla(Sci::SCI_STYLESETUNDERLINE, style, long((a.Style & 4) != 0));
+        m_doc.SetStyleColors(style, foreColor, backColor);
+        m_doc.SetStyleFontStyle(style, (a.Style & 1) != 0, (a.Style & 2) != 0, (a.Style & 4) != 0);
     }
 }
 
@@ -150,7 +151,7 @@ void TSynEditStyler::StyleNeeded(long endPos)
 {
     if (!m_highlighter)
         return;
-    const long endStyled = m_control.SendScintilla(Sci::SCI_GETENDSTYLED);
+    const long endStyled = m_doc.EndStyled();
     if (endPos - endStyled <= m_sliceSize && m_wantedEnd < 0) {
         StyleRange(endPos);
         return;
@@ -163,17 +164,16 @@ void TSynEditStyler::StyleNeeded(long endPos)
 
 void TSynEditStyler::StyleNextSlice()
 {
-    const long length = m_control.SendScintilla(Sci::SCI_GETLENGTH);
-    const long target = std::min(m_wantedEnd, length);
-    long endStyled = m_control.SendScintilla(Sci::SCI_GETENDSTYLED);
+    const long target = std::min(m_wantedEnd, m_doc.Length());
+    long endStyled = m_doc.EndStyled();
     if (m_highlighter && endStyled < target) {
         StyleRange(std::min(target, endStyled + m_sliceSize));
-        endStyled = m_control.SendScintilla(Sci::SCI_GETENDSTYLED);
+        endStyled = m_doc.EndStyled();
     }
     if (!m_highlighter || endStyled >= target) {
         StopSlices();
         // What is shown was painted plain while the slices ran.
-        m_control.viewport()->update();
+        m_doc.Control().viewport()->update();
         if (m_onProgress)
             m_onProgress(100);
         return;
@@ -190,37 +190,26 @@ void TSynEditStyler::StopSlices()
 
 void TSynEditStyler::StyleRange(long endPos)
 {
-    Sci& c = m_control;
-    const long length = c.SendScintilla(Sci::SCI_GETLENGTH);
+    TSynEditDocument& doc = m_doc;
+    const long length = doc.Length();
     endPos = std::min(endPos, length);
-    long line = c.SendScintilla(Sci::SCI_LINEFROMPOSITION,
-                                static_cast<unsigned long>(c.SendScintilla(Sci::SCI_GETENDSTYLED)));
-    const long lastLine =
-        c.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endPos));
-    const long lineCount = c.SendScintilla(Sci::SCI_GETLINECOUNT);
-    long pos = c.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    TJexLineState state =
-        line > 0 ? static_cast<TJexLineState>(
-                       c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)))
-                 : 0;
+    long line = doc.LineOf(doc.EndStyled());
+    const long lastLine = doc.LineOf(endPos);
+    const long lineCount = doc.LineCount();
+    long pos = doc.LineStart(line);
+    TJexLineState state = line > 0 ? static_cast<TJexLineState>(doc.LineState(line - 1)) : 0;
     // One pointer for the whole range: Scintilla moves its gap out of the way once.
-    const long rangeEnd = c.SendScintilla(
-        Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(std::min(lastLine + 1, lineCount)));
+    const long rangeEnd = doc.LineStart(std::min(lastLine + 1, lineCount));
     const long rangeLength = (lastLine + 1 >= lineCount ? length : rangeEnd) - pos;
-    const char* text =
-        rangeLength > 0
-            ? reinterpret_cast<const char*>(c.SendScintilla(
-                  Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(pos), rangeLength))
-            : "";
+    const char* text = doc.RangePointer(pos, rangeLength);
     const char* base = text - pos;
 
-    c.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(pos), kAllStyleBits);
+    doc.StartStyling(pos);
     long batchStart = pos;
     m_styles.clear();
     const auto flush = [&] {
         if (!m_styles.empty())
-            c.SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(m_styles.size()),
-                            m_styles.data());
+            doc.SetStyles(m_styles.data(), static_cast<long>(m_styles.size()));
         m_styles.clear();
     };
     const long limit = pos + rangeLength;
@@ -252,17 +241,14 @@ void TSynEditStyler::StyleRange(long endPos)
         // before counts only where restyling may stop early.
         const bool mayStop = next >= m_dirtyEnd && next < m_validEnd && line >= lastLine;
         const TJexLineState before =
-            mayStop ? static_cast<TJexLineState>(
-                          c.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line)))
-                    : ~state;
-        c.SendScintilla(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line), long(state));
+            mayStop ? static_cast<TJexLineState>(doc.LineState(line)) : ~state;
+        doc.SetLineState(line, static_cast<int>(state));
         pos = next;
         if (mayStop && state == before) {
             // Behind the edit the text ends in the state it had: everything up to what was
             // styled before is still right.
             flush();
-            c.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(m_validEnd),
-                            kAllStyleBits);
+            doc.StartStyling(m_validEnd);
             m_dirtyEnd = -1;
             return;
         }
@@ -281,11 +267,10 @@ int TSynEditStyler::AttributeAt(long pos)
 {
     if (!m_highlighter)
         return -1;
-    if (m_control.SendScintilla(Sci::SCI_GETENDSTYLED) <= pos) {
+    if (m_doc.EndStyled() <= pos) {
         StyleNeeded(pos + 1);
-        if (m_control.SendScintilla(Sci::SCI_GETENDSTYLED) <= pos)
+        if (m_doc.EndStyled() <= pos)
             return -1;
     }
-    return AttributeOfStyle(static_cast<int>(
-        m_control.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(pos))));
+    return AttributeOfStyle(m_doc.StyleAt(pos));
 }

@@ -3,11 +3,11 @@
 
 #include "core/highlight/TJexToken.h"
 #include "core/settings/uJexColors.h"
+#include "editor/util/TSynEditDocument.h"
 
 #include <functional>
 #include <vector>
 
-class QsciScintillaBase;
 class QTimer;
 class TJexHighlighter;
 
@@ -22,13 +22,15 @@ class TJexHighlighter;
 // per event-loop turn, so the window stays responsive; the text shows plain until the slices
 // reach it, and the progress is reported.
 //
-// Attribute i of the highlighter is Scintilla style StyleOf(i); style 0 is plain text.
+// Attribute i of the highlighter is Scintilla style StyleOf(i); style 0 is plain text. Every
+// style, line state and the lexer setting go through the document accessor.
 class TSynEditStyler
 {
 public:
     explicit TSynEditStyler(QsciScintillaBase& control);
 
-    // Null: no highlighting. Restyles the whole text lazily.
+    // Null: no highlighting. The styles of the highlighter before go at once (the text shows
+    // plain); the new one styles the text lazily, what is shown first.
     void SetHighlighter(const TJexHighlighter* highlighter);
     const TJexHighlighter* Highlighter() const { return m_highlighter; }
 
@@ -68,12 +70,14 @@ public:
 
 private:
     void Restart();
+    // Styles plain what the highlighter before styled.
+    void ClearStyles();
     // Styles from the first unstyled line up to `endPos` at once.
     void StyleRange(long endPos);
     void StyleNextSlice();
     void StopSlices();
 
-    QsciScintillaBase& m_control;
+    TSynEditDocument m_doc;
     const TJexHighlighter* m_highlighter = nullptr;
     // Styles and line states before this position were computed and are still valid, apart
     // from what edits since changed before m_dirtyEnd.

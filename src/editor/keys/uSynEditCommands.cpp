@@ -8,6 +8,7 @@
 #include "editor/keys/uSynEditMovement.h"
 #include "editor/keys/uSynEditSelection.h"
 #include "editor/util/ISynEditControl.h"
+#include "editor/util/uSciMessage.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -6,6 +6,7 @@
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditSelection.h"
 #include "editor/util/ISynEditControl.h"
+#include "editor/util/uSciMessage.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -128,16 +129,14 @@ long InsertAt(ISynEditControl& editor, const TSciPos& at, const QByteArray& text
         return at.Pos;
     // SCI_ADDTEXT takes a length (the text may hold NUL) and inserts at the caret.
     Sci(editor, S::SCI_SETEMPTYSELECTION, at.Pos);
-    editor.Control().SendScintilla(S::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()),
-                                   bytes.constData());
+    Sci(editor, S::SCI_ADDTEXT, long(bytes.size()), bytes.constData());
     return at.Pos + bytes.size();
 }
 
 void ReplaceRange(ISynEditControl& editor, long from, long to, const QByteArray& text)
 {
     Sci(editor, S::SCI_SETTARGETRANGE, from, to);
-    editor.Control().SendScintilla(S::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
-                                   text.constData());
+    Sci(editor, S::SCI_REPLACETARGET, long(text.size()), text.constData());
 }
 
 // Removes the selected text; the caret ends where the selection began (for a column block,
@@ -471,8 +470,7 @@ void ReindentLines(ISynEditControl& editor, const std::function<long(long line)>
         if (delta > 0) {
             const QByteArray unit = IndentUnit(editor);
             // Inserted without moving the caret; the selection is placed again below.
-            editor.Control().SendScintilla(S::SCI_INSERTTEXT, static_cast<unsigned long>(start),
-                                           unit.constData());
+            Sci(editor, S::SCI_INSERTTEXT, start, unit.constData());
         } else {
             DeleteRange(editor, start, start - delta);
         }

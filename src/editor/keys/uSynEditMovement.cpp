@@ -6,6 +6,7 @@
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/keys/uSynEditSelection.h"
 #include "editor/util/ISynEditControl.h"
+#include "editor/util/uSciMessage.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -148,8 +149,7 @@ long CharsInWindow(const ISynEditControl& editor)
     long margins = Sci(editor, S::SCI_GETMARGINLEFT) + Sci(editor, S::SCI_GETMARGINRIGHT);
     for (int i = 0; i < 5; ++i)
         margins += Sci(editor, S::SCI_GETMARGINWIDTHN, i);
-    const long charWidth =
-        qMax(1L, editor.Control().SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
+    const long charWidth = qMax(1L, Sci(editor, S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
     return qMax(1L, (editor.Control().viewport()->width() - margins) / charWidth);
 }
 
@@ -325,8 +325,7 @@ void Scroll(ISynEditControl& editor, int command)
     case ecScrollLeft:
     case ecScrollRight: {
         // Horizontal scrolling leaves the caret where it is, as in most editors.
-        const long step =
-            qMax(1L, editor.Control().SendScintilla(S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
+        const long step = qMax(1L, Sci(editor, S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
         const long offset = Sci(editor, S::SCI_GETXOFFSET);
         long next = offset + (command == ecScrollRight ? step : -step);
         next =

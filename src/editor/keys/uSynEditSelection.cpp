@@ -3,17 +3,13 @@
 
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/util/ISynEditControl.h"
+#include "editor/util/uSciMessage.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 
 using S = QsciScintillaBase;
-
-long Sci(const ISynEditControl& editor, unsigned int message, long wParam, long lParam)
-{
-    return editor.Control().SendScintilla(message, static_cast<unsigned long>(wParam), lParam);
-}
 
 bool HasOption(const ISynEditControl& editor, TSynEditorOption option)
 {

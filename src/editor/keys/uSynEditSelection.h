@@ -14,7 +14,6 @@ class ISynEditControl;
 // are Scintilla's byte positions (UTF-8); lines count from 0; columns are display columns from
 // 0 with tabs expanded. Nothing here adds undo steps.
 
-long Sci(const ISynEditControl& editor, unsigned int message, long wParam = 0, long lParam = 0);
 bool HasOption(const ISynEditControl& editor, TSynEditorOption option);
 // The caret may stand beyond the end of a line (scroll past end of line).
 bool VirtualSpaceAllowed(const ISynEditControl& editor);

@@ -6,6 +6,7 @@
 #include "editor/settings/TSynEditOptionsHook.h"
 #include "editor/util/ISynEditControl.h"
 #include "editor/util/uSciColor.h"
+#include "editor/util/uSciMessage.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -17,24 +18,12 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <cstdint>
-
 namespace {
-using Sci = QsciScintillaBase;
+using S = QsciScintillaBase;
 
 constexpr int kMaxTabWidth = 256;
 constexpr int kMaxScrollChars = 65535;
 constexpr int kCaretWidth = 2;
-
-long Send(const ISynEditControl& e, unsigned int msg, unsigned long w = 0, long l = 0)
-{
-    return e.Control().SendScintilla(msg, w, l);
-}
-
-long SendText(const ISynEditControl& e, unsigned int msg, unsigned long w, const char* text)
-{
-    return e.Control().SendScintilla(msg, static_cast<uintptr_t>(w), text);
-}
 
 // A colour to paint with; clNone and clDefault fall back to `fallback`.
 QColor Resolve(const ISynEditControl& e, TColor color, TColor fallback)
@@ -53,12 +42,12 @@ QFont EditorFont(const TJexFontSettings& font)
 void SetStyleFont(const ISynEditControl& e, int style, const QFont& font)
 {
     const auto s = static_cast<unsigned long>(style);
-    SendText(e, Sci::SCI_STYLESETFONT, s, font.family().toUtf8().constData());
+    Sci(e, S::SCI_STYLESETFONT, s, font.family().toUtf8().constData());
     const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
-    Send(e, Sci::SCI_STYLESETSIZEFRACTIONAL, s, qRound(points * int(Sci::SC_FONT_SIZE_MULTIPLIER)));
-    Send(e, Sci::SCI_STYLESETBOLD, s, font.bold());
-    Send(e, Sci::SCI_STYLESETITALIC, s, font.italic());
-    Send(e, Sci::SCI_STYLESETUNDERLINE, s, font.underline());
+    Sci(e, S::SCI_STYLESETSIZEFRACTIONAL, s, qRound(points * int(S::SC_FONT_SIZE_MULTIPLIER)));
+    Sci(e, S::SCI_STYLESETBOLD, s, font.bold());
+    Sci(e, S::SCI_STYLESETITALIC, s, font.italic());
+    Sci(e, S::SCI_STYLESETUNDERLINE, s, font.underline());
 }
 
 int Digits(long number)
@@ -83,7 +72,7 @@ int MarginsWidth(const ISynEditControl& e)
 {
     int width = 0;
     for (unsigned long m = 0; m < 5; ++m)
-        width += static_cast<int>(Send(e, Sci::SCI_GETMARGINWIDTHN, m));
+        width += static_cast<int>(Sci(e, S::SCI_GETMARGINWIDTHN, m));
     return width;
 }
 
@@ -92,13 +81,13 @@ bool PointInSelection(const ISynEditControl& e, const QPoint& p)
 {
     if (p.x() < MarginsWidth(e))
         return false;
-    const long pos = Send(e, Sci::SCI_CHARPOSITIONFROMPOINTCLOSE, p.x(), p.y());
+    const long pos = Sci(e, S::SCI_CHARPOSITIONFROMPOINTCLOSE, p.x(), p.y());
     if (pos < 0)
         return false;
-    const long n = Send(e, Sci::SCI_GETSELECTIONS);
+    const long n = Sci(e, S::SCI_GETSELECTIONS);
     for (long i = 0; i < n; ++i) {
-        const long start = Send(e, Sci::SCI_GETSELECTIONNSTART, i);
-        const long end = Send(e, Sci::SCI_GETSELECTIONNEND, i);
+        const long start = Sci(e, S::SCI_GETSELECTIONNSTART, i);
+        const long end = Sci(e, S::SCI_GETSELECTIONNEND, i);
         if (start <= pos && pos < end)
             return true;
     }
@@ -107,9 +96,9 @@ bool PointInSelection(const ISynEditControl& e, const QPoint& p)
 
 void CollapseSelection(const ISynEditControl& e)
 {
-    if (Send(e, Sci::SCI_GETSELECTIONS) > 1 ||
-        Send(e, Sci::SCI_GETSELECTIONSTART) != Send(e, Sci::SCI_GETSELECTIONEND))
-        Send(e, Sci::SCI_SETEMPTYSELECTION, Send(e, Sci::SCI_GETCURRENTPOS));
+    if (Sci(e, S::SCI_GETSELECTIONS) > 1 ||
+        Sci(e, S::SCI_GETSELECTIONSTART) != Sci(e, S::SCI_GETSELECTIONEND))
+        Sci(e, S::SCI_SETEMPTYSELECTION, Sci(e, S::SCI_GETCURRENTPOS));
 }
 
 } // namespace
@@ -118,11 +107,11 @@ TSynEditOptionsHook::TSynEditOptionsHook(ISynEditControl& editor) : QObject(&edi
 {
     editor.Control().installEventFilter(this);
     editor.Control().viewport()->installEventFilter(this);
-    connect(&editor.Control(), &Sci::SCN_UPDATEUI, this, [this](int updated) {
-        if (ISynEditControl* e = LiveEditor(); e && (updated & Sci::SC_UPDATE_SELECTION))
+    connect(&editor.Control(), &S::SCN_UPDATEUI, this, [this](int updated) {
+        if (ISynEditControl* e = LiveEditor(); e && (updated & S::SC_UPDATE_SELECTION))
             SelectionChanged(*e);
     });
-    connect(&editor.Control(), &Sci::SCN_ZOOM, this, [this] {
+    connect(&editor.Control(), &S::SCN_ZOOM, this, [this] {
         // The line height changed: glyphs and gutter widths follow it.
         if (ISynEditControl* e = LiveEditor()) {
             DefineBookmarkGlyphs(e->Control());
@@ -157,28 +146,28 @@ bool TSynEditOptionsHook::eventFilter(QObject* watched, QEvent* event)
     if (watched == &e->Control()) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            Send(*e, Sci::SCI_HIDESELECTION, 0);
+            Sci(*e, S::SCI_HIDESELECTION, 0);
             break;
         case QEvent::FocusOut:
             // A context menu or completion list keeps the selection in view.
             if (Options.HideSelection &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-                Send(*e, Sci::SCI_HIDESELECTION, 1);
+                Sci(*e, S::SCI_HIDESELECTION, 1);
             break;
         case QEvent::PaletteChange: {
             // System colours are palette colours: follow the new palette, also in the styles
             // that took the old default colours.
-            const long oldFore = Send(*e, Sci::SCI_STYLEGETFORE, Sci::STYLE_DEFAULT);
-            const long oldBack = Send(*e, Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT);
+            const long oldFore = Sci(*e, S::SCI_STYLEGETFORE, S::STYLE_DEFAULT);
+            const long oldBack = Sci(*e, S::SCI_STYLEGETBACK, S::STYLE_DEFAULT);
             const long fore = SciColor(Resolve(*e, Options.Font.Color, clWindowText));
             const long back = SciColor(Resolve(*e, Options.Color, clWindow));
-            for (unsigned long s = 0; s <= Sci::STYLE_MAX; ++s) {
-                if (s == Sci::STYLE_LINENUMBER)
+            for (unsigned long s = 0; s <= S::STYLE_MAX; ++s) {
+                if (s == S::STYLE_LINENUMBER)
                     continue;
-                if (Send(*e, Sci::SCI_STYLEGETFORE, s) == oldFore)
-                    Send(*e, Sci::SCI_STYLESETFORE, s, fore);
-                if (Send(*e, Sci::SCI_STYLEGETBACK, s) == oldBack)
-                    Send(*e, Sci::SCI_STYLESETBACK, s, back);
+                if (Sci(*e, S::SCI_STYLEGETFORE, s) == oldFore)
+                    Sci(*e, S::SCI_STYLESETFORE, s, fore);
+                if (Sci(*e, S::SCI_STYLEGETBACK, s) == oldBack)
+                    Sci(*e, S::SCI_STYLESETBACK, s, back);
             }
             ApplyLineNumberColours(*e, Options);
             ApplyViewColours(*e, Options);
@@ -233,11 +222,11 @@ bool TSynEditOptionsHook::MouseEvent(ISynEditControl& e, QMouseEvent* me)
     if (me->type() == QEvent::MouseButtonPress && me->button() == Qt::RightButton &&
         o.Contains(eoRightMouseMovesCursor) && p.x() >= MarginsWidth(e) &&
         !PointInSelection(e, p)) {
-        const long pos = Send(e, Sci::SCI_POSITIONFROMPOINT, p.x(), p.y());
+        const long pos = Sci(e, S::SCI_POSITIONFROMPOINT, p.x(), p.y());
         TBufferCoord coord = e.CoordOf(pos);
         if (o.Contains(eoScrollPastEol) && pos == e.Document().LineEnd(coord.Line - 1)) {
-            const long endX = Send(e, Sci::SCI_POINTXFROMPOSITION, 0, pos);
-            const long space = qMax(1L, SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, " "));
+            const long endX = Sci(e, S::SCI_POINTXFROMPOSITION, 0, pos);
+            const long space = qMax(1L, Sci(e, S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, " "));
             if (p.x() > endX)
                 coord.Char += static_cast<int>((p.x() - endX + space / 2) / space);
         }
@@ -257,7 +246,7 @@ void TSynEditOptionsHook::ShowScrollHint(int value)
     ISynEditControl* e = LiveEditor();
     if (!e || !Options.Options.Contains(eoShowScrollHint))
         return;
-    const long line = Send(*e, Sci::SCI_DOCLINEFROMVISIBLE, qMax(0, value)) + 1;
+    const long line = Sci(*e, S::SCI_DOCLINEFROMVISIBLE, qMax(0, value)) + 1;
     const QString text = QString::number(qMin<long>(line, e->LineCount()));
     QScrollBar* bar = e->Control().verticalScrollBar();
     const int hintWidth = bar->fontMetrics().horizontalAdvance(text) + 24;
@@ -282,7 +271,7 @@ namespace {
 
 void ApplyCaret(ISynEditControl& e, TSynEditCaretType shape, bool noCaret)
 {
-    long style = Sci::CARETSTYLE_LINE;
+    long style = S::CARETSTYLE_LINE;
     bool underline = false;
     switch (shape) {
     case ctVerticalLine:
@@ -292,16 +281,16 @@ void ApplyCaret(ISynEditControl& e, TSynEditCaretType shape, bool noCaret)
         break;
     case ctHalfBlock:
     case ctBlock:
-        style = Sci::CARETSTYLE_BLOCK;
+        style = S::CARETSTYLE_BLOCK;
         break;
     }
     if (noCaret) {
-        style = Sci::CARETSTYLE_INVISIBLE;
+        style = S::CARETSTYLE_INVISIBLE;
         underline = false;
     }
-    Send(e, Sci::SCI_SETCARETSTYLE, style);
-    Send(e, Sci::SCI_SETCARETWIDTH, kCaretWidth);
-    Send(e, Sci::SCI_SETOVERTYPE, underline ? 1 : 0);
+    Sci(e, S::SCI_SETCARETSTYLE, style);
+    Sci(e, S::SCI_SETCARETWIDTH, kCaretWidth);
+    Sci(e, S::SCI_SETOVERTYPE, underline ? 1 : 0);
 }
 
 void ApplyScrolling(ISynEditControl& e, const TSynEditorOptionsContainer& options)
@@ -309,18 +298,18 @@ void ApplyScrolling(ISynEditControl& e, const TSynEditorOptionsContainer& option
     const TSynEditorOptions& o = options.Options;
     if (o.Contains(eoAutoSizeMaxLineWidth)) {
         // Tracking only ever widens: start narrow so that the longest line sets the width.
-        Send(e, Sci::SCI_SETSCROLLWIDTH, 1);
-        Send(e, Sci::SCI_SETSCROLLWIDTHTRACKING, 1);
+        Sci(e, S::SCI_SETSCROLLWIDTH, 1);
+        Sci(e, S::SCI_SETSCROLLWIDTHTRACKING, 1);
     } else {
-        const long charWidth = qMax(1L, SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "0"));
+        const long charWidth = qMax(1L, Sci(e, S::SCI_TEXTWIDTH, S::STYLE_DEFAULT, "0"));
         const long chars = qBound(1, options.MaxScrollWidth, kMaxScrollChars);
-        Send(e, Sci::SCI_SETSCROLLWIDTHTRACKING, 0);
-        Send(e, Sci::SCI_SETSCROLLWIDTH, static_cast<unsigned long>(chars * charWidth));
+        Sci(e, S::SCI_SETSCROLLWIDTHTRACKING, 0);
+        Sci(e, S::SCI_SETSCROLLWIDTH, static_cast<unsigned long>(chars * charWidth));
     }
-    Send(e, Sci::SCI_SETVIRTUALSPACEOPTIONS,
-         o.Contains(eoScrollPastEol) ? Sci::SCVS_USERACCESSIBLE | Sci::SCVS_RECTANGULARSELECTION
-                                     : Sci::SCVS_RECTANGULARSELECTION);
-    Send(e, Sci::SCI_SETENDATLASTLINE, o.Contains(eoScrollPastEof) ? 0 : 1);
+    Sci(e, S::SCI_SETVIRTUALSPACEOPTIONS,
+        o.Contains(eoScrollPastEol) ? S::SCVS_USERACCESSIBLE | S::SCVS_RECTANGULARSELECTION
+                                    : S::SCVS_RECTANGULARSELECTION);
+    Sci(e, S::SCI_SETENDATLASTLINE, o.Contains(eoScrollPastEof) ? 0 : 1);
     const Qt::ScrollBarPolicy policy =
         o.Contains(eoHideShowScrollbars) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
     e.Control().setVerticalScrollBarPolicy(policy);
@@ -330,54 +319,53 @@ void ApplyScrolling(ISynEditControl& e, const TSynEditorOptionsContainer& option
 void ApplyGutterLayout(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     const TSynGutterOptions& g = options.Gutter;
-    e.OptionsHook().DigitWidth = SendText(e, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
+    e.OptionsHook().DigitWidth = Sci(e, S::SCI_TEXTWIDTH, S::STYLE_LINENUMBER, "9");
     const long back = SciColor(Resolve(e, g.Color, clBtnFace));
-    Send(e, Sci::SCI_STYLESETBACK, Sci::STYLE_LINENUMBER, back);
-    Send(e, Sci::SCI_SETMARGINMASKN, kLineNumberMargin, 0);
+    Sci(e, S::SCI_STYLESETBACK, S::STYLE_LINENUMBER, back);
+    Sci(e, S::SCI_SETMARGINMASKN, kLineNumberMargin, 0);
     // The bookmark margin is the gutter's band beside the text, shown with the gutter.
-    Send(e, Sci::SCI_SETMARGINTYPEN, kBookmarkMargin, Sci::SC_MARGIN_COLOUR);
-    Send(e, Sci::SCI_SETMARGINBACKN, kBookmarkMargin, back);
-    Send(e, Sci::SCI_SETMARGINMASKN, kBookmarkMargin,
-         options.BookMarkOptions.GlyphsVisible ? kBookmarkMarkerMask : 0);
-    Send(e, Sci::SCI_SETMARGINWIDTHN, kBookmarkMargin,
-         g.Visible ? BookmarkGlyphWidth(e.Control()) + 4 : 0);
+    Sci(e, S::SCI_SETMARGINTYPEN, kBookmarkMargin, S::SC_MARGIN_COLOUR);
+    Sci(e, S::SCI_SETMARGINBACKN, kBookmarkMargin, back);
+    Sci(e, S::SCI_SETMARGINMASKN, kBookmarkMargin,
+        options.BookMarkOptions.GlyphsVisible ? kBookmarkMarkerMask : 0);
+    Sci(e, S::SCI_SETMARGINWIDTHN, kBookmarkMargin,
+        g.Visible ? BookmarkGlyphWidth(e.Control()) + 4 : 0);
     for (unsigned long m = 2; m < 5; ++m)
-        Send(e, Sci::SCI_SETMARGINWIDTHN, m, 0);
+        Sci(e, S::SCI_SETMARGINWIDTHN, m, 0);
 }
 
 void ApplyLineNumberColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
-    Send(e, Sci::SCI_STYLESETFORE, Sci::STYLE_LINENUMBER,
-         SciColor(Resolve(e, options.Gutter.Font.Color, clWindowText)));
+    Sci(e, S::SCI_STYLESETFORE, S::STYLE_LINENUMBER,
+        SciColor(Resolve(e, options.Gutter.Font.Color, clWindowText)));
 }
 
 void ApplyViewColours(ISynEditControl& e, const TSynEditorOptionsContainer& options)
 {
     const QColor selFore = ColorToQColor(options.SelectedColorFG, e.Control().palette());
     const QColor selBack = ColorToQColor(options.SelectedColorBG, e.Control().palette());
-    Send(e, Sci::SCI_SETSELFORE, selFore.isValid(), selFore.isValid() ? SciColor(selFore) : 0);
-    Send(e, Sci::SCI_SETSELBACK, selBack.isValid(), selBack.isValid() ? SciColor(selBack) : 0);
+    Sci(e, S::SCI_SETSELFORE, selFore.isValid(), selFore.isValid() ? SciColor(selFore) : 0);
+    Sci(e, S::SCI_SETSELBACK, selBack.isValid(), selBack.isValid() ? SciColor(selBack) : 0);
     if (selFore.isValid())
-        Send(e, Sci::SCI_SETADDITIONALSELFORE, SciColor(selFore));
+        Sci(e, S::SCI_SETADDITIONALSELFORE, SciColor(selFore));
     if (selBack.isValid())
-        Send(e, Sci::SCI_SETADDITIONALSELBACK, SciColor(selBack));
-    Send(e, Sci::SCI_SETEDGECOLOUR, SciColor(Resolve(e, options.RightEdgeColor, clSilver)));
+        Sci(e, S::SCI_SETADDITIONALSELBACK, SciColor(selBack));
+    Sci(e, S::SCI_SETEDGECOLOUR, SciColor(Resolve(e, options.RightEdgeColor, clSilver)));
     // The caret takes the text colour, so that it shows on any background.
-    Send(e, Sci::SCI_SETCARETFORE, SciColor(Resolve(e, options.Font.Color, clWindowText)));
-    Send(e, Sci::SCI_SETADDITIONALCARETFORE,
-         SciColor(Resolve(e, options.Font.Color, clWindowText)));
+    Sci(e, S::SCI_SETCARETFORE, SciColor(Resolve(e, options.Font.Color, clWindowText)));
+    Sci(e, S::SCI_SETADDITIONALCARETFORE, SciColor(Resolve(e, options.Font.Color, clWindowText)));
 }
 } // namespace
 
 void ApplyBaseStyle(ISynEditControl& editor, const TSynEditorOptionsContainer& options)
 {
-    SetStyleFont(editor, Sci::STYLE_DEFAULT, EditorFont(options.Font));
-    Send(editor, Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT,
-         SciColor(Resolve(editor, options.Font.Color, clWindowText)));
-    Send(editor, Sci::SCI_STYLESETBACK, Sci::STYLE_DEFAULT,
-         SciColor(Resolve(editor, options.Color, clWindow)));
-    Send(editor, Sci::SCI_STYLECLEARALL);
-    SetStyleFont(editor, Sci::STYLE_LINENUMBER, EditorFont(options.Gutter.Font));
+    SetStyleFont(editor, S::STYLE_DEFAULT, EditorFont(options.Font));
+    Sci(editor, S::SCI_STYLESETFORE, S::STYLE_DEFAULT,
+        SciColor(Resolve(editor, options.Font.Color, clWindowText)));
+    Sci(editor, S::SCI_STYLESETBACK, S::STYLE_DEFAULT,
+        SciColor(Resolve(editor, options.Color, clWindow)));
+    Sci(editor, S::SCI_STYLECLEARALL);
+    SetStyleFont(editor, S::STYLE_LINENUMBER, EditorFont(options.Gutter.Font));
     ApplyLineNumberColours(editor, options);
     ApplyViewColours(editor, options);
     DefineBookmarkGlyphs(editor.Control());
@@ -393,30 +381,30 @@ void ApplyEditorOptions(ISynEditControl& editor, const TSynEditorOptionsContaine
 
     // The line height decides the glyph size, so spacing comes before the styles.
     const int extra = qMax(0, options.ExtraLineSpacing);
-    Send(editor, Sci::SCI_SETEXTRAASCENT, extra / 2);
-    Send(editor, Sci::SCI_SETEXTRADESCENT, extra - extra / 2);
+    Sci(editor, S::SCI_SETEXTRAASCENT, extra / 2);
+    Sci(editor, S::SCI_SETEXTRADESCENT, extra - extra / 2);
     ApplyBaseStyle(editor, options);
 
-    Send(editor, Sci::SCI_SETTABWIDTH, qBound(1, options.TabWidth, kMaxTabWidth));
-    Send(editor, Sci::SCI_SETINDENT, 0);
-    Send(editor, Sci::SCI_SETUSETABS, o.Contains(eoTabsToSpaces) ? 0 : 1);
-    Send(editor, Sci::SCI_SETTABINDENTS, o.Contains(eoSmartTabs));
-    Send(editor, Sci::SCI_SETBACKSPACEUNINDENTS, o.Contains(eoSmartTabDelete));
+    Sci(editor, S::SCI_SETTABWIDTH, qBound(1, options.TabWidth, kMaxTabWidth));
+    Sci(editor, S::SCI_SETINDENT, 0);
+    Sci(editor, S::SCI_SETUSETABS, o.Contains(eoTabsToSpaces) ? 0 : 1);
+    Sci(editor, S::SCI_SETTABINDENTS, o.Contains(eoSmartTabs));
+    Sci(editor, S::SCI_SETBACKSPACEUNINDENTS, o.Contains(eoSmartTabDelete));
 
     if (options.RightEdge > 0) {
-        Send(editor, Sci::SCI_SETEDGEMODE, Sci::EDGE_LINE);
-        Send(editor, Sci::SCI_SETEDGECOLUMN, options.RightEdge);
+        Sci(editor, S::SCI_SETEDGEMODE, S::EDGE_LINE);
+        Sci(editor, S::SCI_SETEDGECOLUMN, options.RightEdge);
     } else {
-        Send(editor, Sci::SCI_SETEDGEMODE, Sci::EDGE_NONE);
+        Sci(editor, S::SCI_SETEDGEMODE, S::EDGE_NONE);
     }
 
-    Send(editor, Sci::SCI_SETVIEWWS,
-         o.Contains(eoShowSpecialChars) ? Sci::SCWS_VISIBLEALWAYS : Sci::SCWS_INVISIBLE);
-    Send(editor, Sci::SCI_SETVIEWEOL, o.Contains(eoShowSpecialChars));
-    Send(editor, Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, o.Contains(eoAltSetsColumnMode));
+    Sci(editor, S::SCI_SETVIEWWS,
+        o.Contains(eoShowSpecialChars) ? S::SCWS_VISIBLEALWAYS : S::SCWS_INVISIBLE);
+    Sci(editor, S::SCI_SETVIEWEOL, o.Contains(eoShowSpecialChars));
+    Sci(editor, S::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, o.Contains(eoAltSetsColumnMode));
     ApplyScrolling(editor, options);
 
-    Send(editor, Sci::SCI_HIDESELECTION, options.HideSelection && !editor.Control().hasFocus());
+    Sci(editor, S::SCI_HIDESELECTION, options.HideSelection && !editor.Control().hasFocus());
     if (o.Contains(eoNoSelection))
         CollapseSelection(editor);
     ApplyCaret(editor, editor.InsertMode() ? options.InsertCaret : options.OverwriteCaret,
@@ -436,10 +424,10 @@ void ApplyActiveLine(ISynEditControl& editor, bool on, TColor color)
 {
     const QColor c = ColorToQColor(color, editor.Control().palette());
     if (c.isValid())
-        Send(editor, Sci::SCI_SETCARETLINEBACK, SciColor(c));
-    Send(editor, Sci::SCI_SETCARETLINEVISIBLE, on && c.isValid());
+        Sci(editor, S::SCI_SETCARETLINEBACK, SciColor(c));
+    Sci(editor, S::SCI_SETCARETLINEVISIBLE, on && c.isValid());
     // The line stays marked while another window has the focus.
-    Send(editor, Sci::SCI_SETCARETLINEVISIBLEALWAYS, 1);
+    Sci(editor, S::SCI_SETCARETLINEVISIBLEALWAYS, 1);
 }
 
 void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
@@ -448,13 +436,13 @@ void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
     const bool numbers = gutter.Visible && gutter.ShowLineNumbers;
     const bool textMode = TextNumbers(gutter);
     if (hook.TextMode && !textMode) {
-        Send(editor, Sci::SCI_MARGINTEXTCLEARALL);
+        Sci(editor, S::SCI_MARGINTEXTCLEARALL);
         hook.TextMode = false;
         hook.TextTo = -1;
     }
-    const long type = textMode ? Sci::SC_MARGIN_RTEXT : Sci::SC_MARGIN_NUMBER;
-    if (Send(editor, Sci::SCI_GETMARGINTYPEN, kLineNumberMargin) != type)
-        Send(editor, Sci::SCI_SETMARGINTYPEN, kLineNumberMargin, type);
+    const long type = textMode ? S::SC_MARGIN_RTEXT : S::SC_MARGIN_NUMBER;
+    if (Sci(editor, S::SCI_GETMARGINTYPEN, kLineNumberMargin) != type)
+        Sci(editor, S::SCI_SETMARGINTYPEN, kLineNumberMargin, type);
 
     const long lines = editor.LineCount();
     const long firstNumber = gutter.ZeroStart ? 0 : 1;
@@ -462,11 +450,11 @@ void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
     long width = 0;
     if (numbers) {
         if (hook.DigitWidth <= 0)
-            hook.DigitWidth = SendText(editor, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
+            hook.DigitWidth = Sci(editor, S::SCI_TEXTWIDTH, S::STYLE_LINENUMBER, "9");
         width = digits * hook.DigitWidth + hook.DigitWidth / 2 + 6;
     }
-    if (Send(editor, Sci::SCI_GETMARGINWIDTHN, kLineNumberMargin) != width)
-        Send(editor, Sci::SCI_SETMARGINWIDTHN, kLineNumberMargin, width);
+    if (Sci(editor, S::SCI_GETMARGINWIDTHN, kLineNumberMargin) != width)
+        Sci(editor, S::SCI_SETMARGINWIDTHN, kLineNumberMargin, width);
     if (!textMode)
         return;
 
@@ -476,16 +464,16 @@ void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
         hook.TextDocument = document;
         hook.TextTo = -1;
     }
-    const long firstVisible = Send(editor, Sci::SCI_GETFIRSTVISIBLELINE);
-    const long onScreen = Send(editor, Sci::SCI_LINESONSCREEN);
-    const long from = qMin(lines - 1, Send(editor, Sci::SCI_DOCLINEFROMVISIBLE, firstVisible));
+    const long firstVisible = Sci(editor, S::SCI_GETFIRSTVISIBLELINE);
+    const long onScreen = Sci(editor, S::SCI_LINESONSCREEN);
+    const long from = qMin(lines - 1, Sci(editor, S::SCI_DOCLINEFROMVISIBLE, firstVisible));
     // One more line for the partly visible one at the bottom.
     const long to =
-        qMin(lines - 1, Send(editor, Sci::SCI_DOCLINEFROMVISIBLE, firstVisible + onScreen));
+        qMin(lines - 1, Sci(editor, S::SCI_DOCLINEFROMVISIBLE, firstVisible + onScreen));
 
     for (long line = hook.TextFrom; line <= qMin(hook.TextTo, lines - 1); ++line)
         if (line < from || line > to)
-            SendText(editor, Sci::SCI_MARGINSETTEXT, line, nullptr);
+            Sci(editor, S::SCI_MARGINSETTEXT, line, static_cast<const char*>(nullptr));
 
     // Setting a margin text raises another update, which must find nothing left to change.
     char current[32];
@@ -493,17 +481,16 @@ void UpdateGutterText(ISynEditControl& editor, const TSynGutterOptions& gutter)
         QByteArray text = QByteArray::number(line + firstNumber);
         if (gutter.LeadingZeros)
             text = text.rightJustified(digits, '0');
-        const long length = SendText(editor, Sci::SCI_MARGINGETTEXT, line, nullptr);
+        const long length = Sci(editor, S::SCI_MARGINGETTEXT, line); // no buffer: the length
         bool same = false;
         if (length == text.size()) {
-            editor.Control().SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
-                                           static_cast<void*>(current));
+            Sci(editor, S::SCI_MARGINGETTEXT, line, current);
             same = text == QByteArray(current, length);
         }
         if (!same)
-            SendText(editor, Sci::SCI_MARGINSETTEXT, line, text.constData());
-        if (Send(editor, Sci::SCI_MARGINGETSTYLE, line) != Sci::STYLE_LINENUMBER)
-            Send(editor, Sci::SCI_MARGINSETSTYLE, line, Sci::STYLE_LINENUMBER);
+            Sci(editor, S::SCI_MARGINSETTEXT, line, text.constData());
+        if (Sci(editor, S::SCI_MARGINGETSTYLE, line) != S::STYLE_LINENUMBER)
+            Sci(editor, S::SCI_MARGINSETSTYLE, line, S::STYLE_LINENUMBER);
     }
     hook.TextFrom = from;
     hook.TextTo = to;

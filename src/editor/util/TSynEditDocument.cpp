@@ -1,38 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/util/TSynEditDocument.h"
 
-#include <Qsci/qsciscintillabase.h>
-
-using S = QsciScintillaBase;
+#include "editor/util/uSciColor.h"
 
 void* TSynEditDocument::Identity() const
 {
-    return reinterpret_cast<void*>(m_control->SendScintilla(S::SCI_GETDOCPOINTER));
+    return reinterpret_cast<void*>(Send(S::SCI_GETDOCPOINTER));
 }
 
 long TSynEditDocument::Length() const
 {
-    return m_control->SendScintilla(S::SCI_GETLENGTH);
+    return Send(S::SCI_GETLENGTH);
 }
 
 long TSynEditDocument::LineCount() const
 {
-    return m_control->SendScintilla(S::SCI_GETLINECOUNT);
+    return Send(S::SCI_GETLINECOUNT);
 }
 
 long TSynEditDocument::LineStart(long line) const
 {
-    return m_control->SendScintilla(S::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return Send(S::SCI_POSITIONFROMLINE, line);
 }
 
 long TSynEditDocument::LineEnd(long line) const
 {
-    return m_control->SendScintilla(S::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    return Send(S::SCI_GETLINEENDPOSITION, line);
 }
 
 long TSynEditDocument::LineOf(long pos) const
 {
-    return m_control->SendScintilla(S::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    return Send(S::SCI_LINEFROMPOSITION, pos);
 }
 
 QByteArray TSynEditDocument::TextRange(long from, long to) const
@@ -46,18 +44,50 @@ const char* TSynEditDocument::RangePointer(long pos, long length) const
 {
     if (length <= 0)
         return "";
-    return reinterpret_cast<const char*>(
-        m_control->SendScintilla(S::SCI_GETRANGEPOINTER, static_cast<unsigned long>(pos), length));
+    return reinterpret_cast<const char*>(Send(S::SCI_GETRANGEPOINTER, pos, length));
 }
 
-int TSynEditDocument::StyleAt(long pos) const
+void TSynEditDocument::SetContainerStyling(bool on)
 {
-    return static_cast<int>(
-        m_control->SendScintilla(S::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+    Send(S::SCI_SETLEXER, on ? S::SCLEX_CONTAINER : S::SCLEX_NULL);
 }
 
-int TSynEditDocument::LineState(long line) const
+void TSynEditDocument::SetStyleColors(int style, const QColor& foreground, const QColor& background)
 {
-    return static_cast<int>(
-        m_control->SendScintilla(S::SCI_GETLINESTATE, static_cast<unsigned long>(line)));
+    Send(S::SCI_STYLESETFORE, style, SciColor(foreground));
+    Send(S::SCI_STYLESETBACK, style, SciColor(background));
+}
+
+void TSynEditDocument::SetStyleFontStyle(int style, bool bold, bool italic, bool underline)
+{
+    Send(S::SCI_STYLESETBOLD, style, bold);
+    Send(S::SCI_STYLESETITALIC, style, italic);
+    Send(S::SCI_STYLESETUNDERLINE, style, underline);
+}
+
+void TSynEditDocument::SetIndicatorStyle(int indicator, int style)
+{
+    Send(S::SCI_INDICSETSTYLE, indicator, style);
+}
+
+void TSynEditDocument::SetIndicatorColor(int indicator, const QColor& color)
+{
+    Send(S::SCI_INDICSETFORE, indicator, SciColor(color));
+}
+
+void TSynEditDocument::FillIndicator(int indicator, long pos, long length)
+{
+    Send(S::SCI_SETINDICATORCURRENT, indicator);
+    Send(S::SCI_INDICATORFILLRANGE, pos, length);
+}
+
+void TSynEditDocument::ClearIndicator(int indicator, long pos, long length)
+{
+    Send(S::SCI_SETINDICATORCURRENT, indicator);
+    Send(S::SCI_INDICATORCLEARRANGE, pos, length);
+}
+
+bool TSynEditDocument::IndicatorAt(int indicator, long pos) const
+{
+    return Send(S::SCI_INDICATORVALUEAT, indicator, pos) != 0;
 }

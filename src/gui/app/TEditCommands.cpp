@@ -18,7 +18,6 @@
 
 #include <QTime>
 #include <QWidget>
-#include <Qsci/qsciscintillabase.h>
 
 using namespace ActionName;
 
@@ -223,8 +222,7 @@ void TEditCommands::RemoveLineBreaks()
         return;
     // The edit control lays out a line as a whole whenever it shows it: a line of many
     // megabytes takes it a minute or more. Ask before making one.
-    const long bytes = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND) -
-                       editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long bytes = editor->SelectionBytes();
     if (bytes > LongLineQuestionBytes &&
         JexMessageDlg(QStringLiteral("Die entstehende Zeile wird etwa %1 MB lang. Sehr lange "
                                      "Zeilen stellt der Editor nur langsam dar (etwa eine Minute "

@@ -471,13 +471,9 @@ TSynReplaceAction TFrmEditor::SynEditorReplaceText(const QString& search, const 
     TSynReplaceAction action = raSkip;
     if (search != replace) {
         TSynEdit& syn = *SynEditor;
-        const long pos = syn.PositionOf(TBufferCoord{column, line});
-        const QPoint at(
-            static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTXFROMPOSITION, 0UL, pos)),
-            static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTYFROMPOSITION, 0UL, pos)));
-        const QPoint screen = syn.viewport()->mapToGlobal(at);
-        const int lineHeight = static_cast<int>(
-            syn.SendScintilla(TSynEdit::SCI_TEXTHEIGHT, static_cast<unsigned long>(line - 1)));
+        const QRect at = syn.CharRect(TBufferCoord{column, line});
+        const QPoint screen = syn.viewport()->mapToGlobal(at.topLeft());
+        const int lineHeight = at.height();
         const QRect editorRect(mapToGlobal(QPoint(0, 0)), size());
         if (!m_confirmReplaceDialog)
             m_confirmReplaceDialog = std::make_unique<TConfirmReplaceDialog>(window());

@@ -135,13 +135,9 @@ bool TJexCompletionProposal::Execute()
 void TJexCompletionProposal::PlaceAtCaret()
 {
     TSynEdit& syn = *m_editor;
-    const long pos = syn.PositionOf(syn.CaretXY());
-    const QPoint at(
-        static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTXFROMPOSITION, 0UL, pos)),
-        static_cast<int>(syn.SendScintilla(TSynEdit::SCI_POINTYFROMPOSITION, 0UL, pos)));
-    const int lineHeight = static_cast<int>(syn.SendScintilla(
-        TSynEdit::SCI_TEXTHEIGHT, static_cast<unsigned long>(syn.CaretXY().Line - 1)));
-    QPoint topLeft = syn.viewport()->mapToGlobal(at + QPoint(0, lineHeight));
+    const QRect caret = syn.CaretRect();
+    const int lineHeight = caret.height();
+    QPoint topLeft = syn.viewport()->mapToGlobal(caret.topLeft() + QPoint(0, lineHeight));
     // Above the line when there is no room below it.
     if (const QScreen* screen = syn.screen()) {
         const QRect area = screen->availableGeometry();

@@ -37,6 +37,7 @@ private slots:
     void twoKeySequence();
     void bookmarkKeys();
     void columnSelectionByKeys();
+    void caretPlaceAndSelectionBytes();
     void actionTakesKeyFirst();
     void typedTextAndKeyPressHook();
     void droppedFilesAreNotText();
@@ -284,6 +285,27 @@ void TestSynEdit::columnSelectionByKeys()
     ed.SetSelectionMode(smNormal);
     ed.SetBlock({3, 2}, {4, 3});
     QCOMPARE(ed.SelText(), QStringLiteral("gh\nijk"));
+}
+
+void TestSynEdit::caretPlaceAndSelectionBytes()
+{
+    // What the windows placed at the caret and the question before a long line read: viewport
+    // coordinates (the first line at the top) and bytes, not characters.
+    TSynEdit ed;
+    ed.resize(400, 300);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ed));
+    ed.SetText(QStringLiteral("äbc\nxyz\n"));
+    const QRect first = ed.CharRect({1, 1});
+    QCOMPARE(first.top(), 0);
+    QVERIFY(first.height() > 0);
+    QCOMPARE(ed.CharRect({1, 2}).top(), first.height());
+    QVERIFY(ed.CharRect({3, 1}).left() > ed.CharRect({2, 1}).left());
+    ed.SetCaretXY({2, 2});
+    QCOMPARE(ed.CaretRect(), ed.CharRect({2, 2}));
+    QCOMPARE(ed.SelectionBytes(), 0L);
+    ed.SetBlock({1, 1}, {2, 2}); // "äbc\nx"
+    QCOMPARE(ed.SelectionBytes(), 6L);
 }
 
 void TestSynEdit::actionTakesKeyFirst()

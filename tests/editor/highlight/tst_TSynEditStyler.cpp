@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShownEditor.h"
 #include "core/highlight/TJexHighlighter.h"
+#include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynPasSyn.h"
 #include "editor/highlight/TSynEditStyler.h"
 
 #include <Qsci/qsciscintillabase.h>
@@ -135,6 +137,8 @@ private slots:
     void farRequestsGoInSlices();
     void lineEndsAsScintillaCountsThem();
     void tokenAtAPosition();
+    void switchingTheHighlighterRepaints_data();
+    void switchingTheHighlighterRepaints();
 };
 
 void tst_TSynEditStyler::stylesFollowTokens()
@@ -342,6 +346,67 @@ void tst_TSynEditStyler::tokenAtAPosition()
     }
     QVERIFY(!editor->GetHighlighterAttriAtRowCol({12, 1}, token, attribute)); // the line break
     QVERIFY(!editor->GetHighlighterAttriAtRowCol({1, 9}, token, attribute));  // no such line
+}
+
+void tst_TSynEditStyler::switchingTheHighlighterRepaints_data()
+{
+    QTest::addColumn<bool>("toPascal"); // else: no highlighter
+    QTest::newRow("C++ to no highlighter") << false;
+    QTest::newRow("C++ to Pascal") << true;
+}
+
+void tst_TSynEditStyler::switchingTheHighlighterRepaints()
+{
+    // What the user sees: the style bytes and the colour they stand for, on the first line at
+    // once and on the last line (styled in C++ before) once the caret went there. The C++
+    // string is blue; unstyled, and in Pascal (which knows no double quotes), it is plain.
+    using Sci = QsciScintillaBase;
+    QFETCH(bool, toPascal);
+    TSynCppSyn cpp;
+    TSynPasSyn pascal;
+    const TJexHighlighter* target = toPascal ? static_cast<TJexHighlighter*>(&pascal) : nullptr;
+    constexpr int lines = 2000;
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += "int s = \"text\"; // note " + QByteArray::number(i) + '\n';
+    auto editor = ShownEditor(text);
+    QVERIFY(editor);
+    const auto show = [&](int line) {
+        editor->SetCaretXY({1, line});
+        editor->viewport()->repaint();
+        QCoreApplication::processEvents();
+    };
+    const auto foreAt = [&](long pos) {
+        return editor->SendScintilla(Sci::SCI_STYLEGETFORE,
+                                     static_cast<unsigned long>(editor->Document().StyleAt(pos)));
+    };
+    const long plainFore = editor->SendScintilla(Sci::SCI_STYLEGETFORE, 0UL);
+    const int stringColumn = 9;
+    const long first = editor->PositionOf({stringColumn, 1});
+    const long last = editor->PositionOf({stringColumn, lines});
+    const long lastLineStart = editor->PositionOf({1, lines});
+
+    editor->SetHighlighter(&cpp);
+    show(lines);
+    show(1);
+    QCOMPARE(foreAt(first), long(clBlue));
+    QCOMPARE(foreAt(last), long(clBlue));
+
+    editor->SetHighlighter(target);
+    editor->viewport()->repaint();
+    const QByteArray expected =
+        target ? ExpectedStyles(*target, text) : QByteArray(text.size(), char(0));
+    const auto stylesOfLine = [&](long from) {
+        QByteArray styles;
+        for (long p = from; p < from + 20; ++p)
+            styles += char(editor->Document().StyleAt(p));
+        return styles;
+    };
+    QCOMPARE(stylesOfLine(0), expected.mid(0, 20));
+    QCOMPARE(foreAt(first), plainFore);
+    show(lines);
+    QCOMPARE(stylesOfLine(lastLineStart), expected.mid(lastLineStart, 20));
+    QCOMPARE(foreAt(last), plainFore);
 }
 
 QTEST_MAIN(tst_TSynEditStyler)
