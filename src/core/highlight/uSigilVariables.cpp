@@ -3,20 +3,6 @@
 
 #include <algorithm>
 
-void AppendToken(TJexTokenList& tokens, int start, int length, int attribute)
-{
-    if (length <= 0)
-        return;
-    if (!tokens.empty()) {
-        TJexToken& last = tokens.back();
-        if (last.Attribute == attribute && last.Start + last.Length == start) {
-            last.Length += length;
-            return;
-        }
-    }
-    tokens.push_back(TJexToken{start, length, attribute});
-}
-
 bool IsWordStart(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;

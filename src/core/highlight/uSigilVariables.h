@@ -9,8 +9,6 @@
 // ${name}): the rule tokenizer sees the sigil as a symbol, and MarkSigilVariables turns it and
 // the name after it into one variable token.
 
-// Appends a token; one that continues the last token's attribute joins it.
-void AppendToken(TJexTokenList& tokens, int start, int length, int attribute);
 // ASCII letters, "_" and every byte of a multi-byte UTF-8 character; digits continue a word.
 bool IsWordStart(unsigned char c);
 bool IsWordChar(unsigned char c);

@@ -2,7 +2,6 @@
 #include "core/languages/TSynCobolSyn.h"
 
 #include "core/highlight/uLineTokens.h"
-#include "core/highlight/uSigilVariables.h"
 #include "core/highlight/uTokenRanges.h"
 
 #include <algorithm>
