@@ -88,6 +88,21 @@ TJexRuleHighlighter::TJexRuleHighlighter(const QString& languageName, const QStr
     : TJexHighlighter(languageName, componentName, defaultFilter)
 {}
 
+TJexHighlighter::TStandardAttributes
+TJexRuleHighlighter::AddStandardAttributes(TJexRuleSet& rules,
+                                           const std::function<void()>& afterKeyword,
+                                           const std::function<void()>& afterString)
+{
+    const TStandardAttributes added =
+        TJexHighlighter::AddStandardAttributes(afterKeyword, afterString);
+    rules.CommentAttribute = added.Comment;
+    rules.IdentifierAttribute = added.Identifier;
+    rules.NumberAttribute = added.Number;
+    rules.SpaceAttribute = added.Space;
+    rules.SymbolAttribute = added.Symbol;
+    return added;
+}
+
 void TJexRuleHighlighter::SetRules(const TJexRuleSet& rules)
 {
     m_rules = rules;

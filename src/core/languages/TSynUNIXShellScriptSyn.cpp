@@ -41,15 +41,14 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
                           QStringLiteral("SynUNIXShellScriptSyn1"),
                           QStringLiteral("UNIX Shell Scripts (*.sh)|*.sh"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -66,9 +65,9 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
              .split(QLatin1Char(' ')),
          m_keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, string},
-                 {"'", "'", 0, true, string},
-                 {"`", "`", '\\', true, string}};
+    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
+                 {"'", "'", 0, true, attrs.String},
+                 {"`", "`", '\\', true, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex;
     // <<EOF, <<-EOF (tab-indented terminator), <<'EOF', << "EOF"; not the <<< here-string.
     r.Heredocs = true;
@@ -77,8 +76,8 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
     r.HeredocBlankBeforeWord = true;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("#!/bin/sh\n"
                                    "# Syntax highlighting\n"
                                    "count=0\n"
