@@ -48,6 +48,11 @@ int VariableEnd(const char* text, int length, int p)
     return -1;
 }
 
+bool HashIsComment(const char* text, int p)
+{
+    return p == 0 || text[p - 1] != '$';
+}
+
 } // namespace
 
 TSynPerlSyn::TSynPerlSyn()
@@ -166,19 +171,9 @@ TJexLineState TSynPerlSyn::TokenizeLine(const char* text, int length, TJexLineSt
 TJexLineState TSynPerlSyn::TokenizeCode(const char* text, int length, TJexLineState state,
                                         TJexTokenList& tokens) const
 {
-    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-
     // "$#" and "$#{": a '#' after a '$' is no comment; the rest of the line is code again.
-    while (!tokens.empty() && tokens.back().Attribute == m_comment && tokens.back().Start > 0 &&
-           text[tokens.back().Start] == '#' && text[tokens.back().Start - 1] == '$') {
-        const int c = tokens.back().Start;
-        tokens.pop_back();
-        AppendToken(tokens, c, 1, m_symbol);
-        TJexTokenList rest;
-        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
-        for (const TJexToken& t : rest)
-            AppendToken(tokens, t.Start + c + 1, t.Length, t.Attribute);
-    }
+    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_comment,
+                                 m_symbol);
 
     MarkVariables(text, length, tokens);
     return state;

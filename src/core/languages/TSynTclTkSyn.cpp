@@ -91,19 +91,9 @@ TSynTclTkSyn::TSynTclTkSyn()
 TJexLineState TSynTclTkSyn::TokenizeLine(const char* text, int length, TJexLineState state,
                                          TJexTokenList& tokens) const
 {
-    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-
     // A '#' where no command starts is an ordinary character; the rest of the line is code.
-    while (!tokens.empty() && tokens.back().Attribute == m_comment &&
-           text[tokens.back().Start] == '#' && !IsCommandStart(text, tokens.back().Start)) {
-        const int c = tokens.back().Start;
-        tokens.pop_back();
-        AppendToken(tokens, c, 1, m_symbol);
-        TJexTokenList rest;
-        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
-        for (const TJexToken& t : rest)
-            AppendToken(tokens, t.Start + c + 1, t.Length, t.Attribute);
-    }
+    state = TokenizeHashComments(*this, text, length, state, tokens, IsCommandStart, m_comment,
+                                 m_symbol);
 
     MarkVariables(text, length, tokens);
     return state;

@@ -9,9 +9,11 @@
 namespace {
 
 // A '#' starts a comment only at the start of a word.
-bool EndsWord(char c)
+bool HashIsComment(const char* text, int p)
 {
-    return c == ' ' || c == '\t' || (c != 0 && std::strchr(";&|()<>", c) != nullptr);
+    const char before = p > 0 ? text[p - 1] : ' ';
+    return before == ' ' || before == '\t' ||
+           (before != 0 && std::strchr(";&|()<>", before) != nullptr);
 }
 
 // The end of the variable whose '$' is at p, or -1: $name, ${...}, $1, $?.
@@ -94,20 +96,10 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
 TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
                                                    TJexLineState state, TJexTokenList& tokens) const
 {
-    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-
     // "a#b", "$#" and "${#x}": a '#' inside a word is no comment; the rest of the line is
     // script again.
-    while (!tokens.empty() && tokens.back().Attribute == m_comment && tokens.back().Start > 0 &&
-           text[tokens.back().Start] == '#' && !EndsWord(text[tokens.back().Start - 1])) {
-        const int c = tokens.back().Start;
-        tokens.pop_back();
-        AppendToken(tokens, c, 1, m_symbol);
-        TJexTokenList rest;
-        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
-        for (const TJexToken& t : rest)
-            AppendToken(tokens, t.Start + c + 1, t.Length, t.Attribute);
-    }
+    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_comment,
+                                 m_symbol);
 
     MarkVariables(text, length, tokens);
     return state;
