@@ -6,6 +6,7 @@
 // tokens, or when CR LF line breaks give other tokens than LF.
 
 #include "core/highlight/TJexHighlighter.h"
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/uHighlighters.h"
 #include "core/languages/uLangList.h"
 
@@ -28,52 +29,11 @@ const std::vector<std::unique_ptr<TJexHighlighter>>& Highlighters()
     return highlighters;
 }
 
-struct TLine
-{
-    TJexLineState StartState = 0;
-    TJexLineState EndState = 0;
-    TJexTokenList Tokens;
-};
-
 [[noreturn]] void Fail(const TJexHighlighter& h, qsizetype line, const char* what)
 {
     std::fprintf(stderr, "fuzz_highlighters: %s, line %lld: %s\n",
                  h.LanguageName().toUtf8().constData(), static_cast<long long>(line + 1), what);
     std::abort();
-}
-
-// Lines without their breaks; LF, CR LF and a lone CR each end a line.
-QList<QByteArray> SplitLines(const QByteArray& text)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.append(text.mid(start));
-    return lines;
-}
-
-std::vector<TLine> TokenizeText(const TJexHighlighter& h, const QList<QByteArray>& lines,
-                                TJexLineState state)
-{
-    std::vector<TLine> result;
-    result.reserve(static_cast<size_t>(lines.size()));
-    TJexTokenList tokens;
-    for (const QByteArray& line : lines) {
-        TLine r;
-        r.StartState = state;
-        state = h.TokenizeLine(line.constData(), static_cast<int>(line.size()), state, tokens);
-        r.EndState = state;
-        r.Tokens = tokens;
-        result.push_back(std::move(r));
-    }
-    return result;
 }
 
 void CheckCoverage(const TJexHighlighter& h, qsizetype index, const QByteArray& line,
@@ -107,15 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                           static_cast<qsizetype>(size - 5));
 
     const QList<QByteArray> lines = SplitLines(text);
-    const std::vector<TLine> results = TokenizeText(h, lines, startState);
+    const QList<TJexLineTokens> results = TokenizeLines(h, lines, startState);
     for (qsizetype k = 0; k < lines.size(); ++k)
-        CheckCoverage(h, k, lines[k], results[size_t(k)].Tokens);
+        CheckCoverage(h, k, lines[k], results[k].Tokens);
 
     // Again from each line's stored start state, last line first, into a list that still
     // holds another line's tokens.
     TJexTokenList tokens{{99, 99, 99}};
     for (qsizetype k = lines.size() - 1; k >= 0; --k) {
-        const TLine& r = results[size_t(k)];
+        const TJexLineTokens& r = results[k];
         const TJexLineState end = h.TokenizeLine(
             lines[k].constData(), static_cast<int>(lines[k].size()), r.StartState, tokens);
         if (tokens != r.Tokens || end != r.EndState)
@@ -125,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The same text with CR LF breaks.
     QByteArray crlf = lines.join('\n');
     crlf.replace("\n", "\r\n");
-    const std::vector<TLine> crlfResults = TokenizeText(h, SplitLines(crlf), startState);
+    const QList<TJexLineTokens> crlfResults = TokenizeText(h, crlf, {0, -1, startState});
     if (crlfResults.size() != results.size())
         Fail(h, 0, "CR LF gives another number of lines");
-    for (size_t k = 0; k < results.size(); ++k)
+    for (qsizetype k = 0; k < results.size(); ++k)
         if (crlfResults[k].Tokens != results[k].Tokens ||
             crlfResults[k].EndState != results[k].EndState)
-            Fail(h, qsizetype(k), "CR LF gives other tokens than LF");
+            Fail(h, k, "CR LF gives other tokens than LF");
     return 0;
 }
 

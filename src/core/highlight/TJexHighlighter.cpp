@@ -21,3 +21,23 @@ int TJexHighlighter::AddAttribute(const QString& name, TColor foreground, int st
     m_builtIn.append(m_attributes.last());
     return static_cast<int>(m_attributes.size()) - 1;
 }
+
+TJexHighlighter::TStandardAttributes
+TJexHighlighter::AddStandardAttributes(const std::function<void()>& afterKeyword,
+                                       const std::function<void()>& afterString)
+{
+    using A = TSynHighlighterAttribute;
+    TStandardAttributes added;
+    added.Comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
+    added.Identifier = AddAttribute(QStringLiteral("Identifier"));
+    added.Keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
+    if (afterKeyword)
+        afterKeyword();
+    added.String = AddAttribute(QStringLiteral("String"), clBlue);
+    if (afterString)
+        afterString();
+    added.Number = AddAttribute(QStringLiteral("Number"), clRed);
+    added.Space = AddAttribute(QStringLiteral("Space"));
+    added.Symbol = AddAttribute(QStringLiteral("Symbol"));
+    return added;
+}

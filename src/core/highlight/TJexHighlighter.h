@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // A language: its description (names, file filter, attributes, sample text) and its tokenizer.
 //
 // The tokenizer takes one line (UTF-8, without its line break) and the state at the end of the
@@ -74,7 +76,8 @@ public:
     // passes over.
     virtual bool IsStringOrCommentToken(int attribute) const
     {
-        return attribute >= 0 && (attribute == m_defaults.String || attribute == m_defaults.Comment);
+        return attribute >= 0 &&
+               (attribute == m_defaults.String || attribute == m_defaults.Comment);
     }
 
     // The attributes as the highlighter was made, before the user changed any.
@@ -86,6 +89,25 @@ protected:
     // Appends an attribute and returns its index; call in the language's fixed order.
     int AddAttribute(const QString& name, TColor foreground = clNone, int style = 0,
                      TColor background = clNone);
+
+    // The indexes of the attributes AddStandardAttributes adds.
+    struct TStandardAttributes
+    {
+        int Comment = -1;
+        int Identifier = -1;
+        int Keyword = -1;
+        int String = -1;
+        int Number = -1;
+        int Space = -1;
+        int Symbol = -1;
+    };
+    // Adds the attributes nearly every language has: Comment (green, italic), Identifier,
+    // Reserved Word (bold), String (blue), Number (red), Space and Symbol, in this order, which
+    // the settings files keep. A language with attributes of its own between them adds those in
+    // `afterKeyword` (an assembler's registers and labels) or `afterString` (Char), called at
+    // their place, so that its order stays as it was.
+    TStandardAttributes AddStandardAttributes(const std::function<void()>& afterKeyword = {},
+                                              const std::function<void()>& afterString = {});
     void SetDefaultAttributes(const TDefaultAttributes& defaults) { m_defaults = defaults; }
     void SetSampleSource(const QString& text) { m_sampleSource = text; }
 

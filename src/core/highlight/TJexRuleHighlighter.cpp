@@ -45,21 +45,6 @@ inline bool Matches(const unsigned char* s, int length, int p, const std::string
     return n > 0 && p + n <= length && std::memcmp(s + p, what.data(), n) == 0;
 }
 
-// Appends a token, or widens the last one when it has the same attribute and ends at start.
-inline void Emit(TJexTokenList& tokens, int start, int length, int attribute)
-{
-    if (length <= 0)
-        return;
-    if (!tokens.empty()) {
-        TJexToken& last = tokens.back();
-        if (last.Attribute == attribute && last.Start + last.Length == start) {
-            last.Length += length;
-            return;
-        }
-    }
-    tokens.push_back(TJexToken{start, length, attribute});
-}
-
 inline bool IsDigit(unsigned char c)
 {
     return c >= '0' && c <= '9';
@@ -102,6 +87,21 @@ TJexRuleHighlighter::TJexRuleHighlighter(const QString& languageName, const QStr
                                          const QString& defaultFilter)
     : TJexHighlighter(languageName, componentName, defaultFilter)
 {}
+
+TJexHighlighter::TStandardAttributes
+TJexRuleHighlighter::AddStandardAttributes(TJexRuleSet& rules,
+                                           const std::function<void()>& afterKeyword,
+                                           const std::function<void()>& afterString)
+{
+    const TStandardAttributes added =
+        TJexHighlighter::AddStandardAttributes(afterKeyword, afterString);
+    rules.CommentAttribute = added.Comment;
+    rules.IdentifierAttribute = added.Identifier;
+    rules.NumberAttribute = added.Number;
+    rules.SpaceAttribute = added.Space;
+    rules.SymbolAttribute = added.Symbol;
+    return added;
+}
 
 void TJexRuleHighlighter::SetRules(const TJexRuleSet& rules)
 {
@@ -550,7 +550,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         if (value & 1)
             while (q < length && IsBlank(s[q]))
                 ++q;
-        Emit(tokens, 0, length, m_stringAttribute);
+        AppendToken(tokens, 0, length, m_stringAttribute);
         const bool ends = index < m_heredocWords.size() &&
                           std::string_view(text + q, static_cast<std::size_t>(length - q)) ==
                               m_heredocWords[index];
@@ -560,20 +560,20 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         const int a = rule < static_cast<int>(r.LineCommentAttributes.size())
                           ? r.LineCommentAttributes[rule]
                           : r.CommentAttribute;
-        Emit(tokens, 0, length, a);
+        AppendToken(tokens, 0, length, a);
         return spliced ? Make(opLineComment, rule, 0, false) : 0;
     }
     if (open == opBlockComment && rule < static_cast<int>(r.BlockComments.size())) {
         p = scanBlockComment(0, rule, value ? value : 1);
-        Emit(tokens, 0, p, r.BlockComments[rule].Attribute);
+        AppendToken(tokens, 0, p, r.BlockComments[rule].Attribute);
     } else if (open == opString && rule < static_cast<int>(r.Strings.size())) {
         const TJexLineState leading = value & 1;
         p = scanString(0, rule, leading);
-        Emit(tokens, 0, p,
-             attr(leading ? r.Strings[rule].LeadingAttribute : r.Strings[rule].Attribute));
+        AppendToken(tokens, 0, p,
+                    attr(leading ? r.Strings[rule].LeadingAttribute : r.Strings[rule].Attribute));
     } else if (open == opRawString) {
         p = scanRawString(0, value);
-        Emit(tokens, 0, p, attr(m_stringAttribute));
+        AppendToken(tokens, 0, p, attr(m_stringAttribute));
     }
     if (p >= length && open != opNone)
         return endState;
@@ -606,7 +606,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
         case ccSpace:
             while (p < length && m_class[s[p]] == ccSpace)
                 ++p;
-            Emit(tokens, start, p - start, r.SpaceAttribute);
+            AppendToken(tokens, start, p - start, r.SpaceAttribute);
             continue;
         case ccIdentifierStart: {
             while (p < length && IsIdentifierChar(s[p]))
@@ -616,7 +616,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                 const int body = RawStringStart(s, length, start, p, key);
                 if (body >= 0) {
                     p = scanRawString(body, key);
-                    Emit(tokens, start, p - start, attr(m_stringAttribute));
+                    AppendToken(tokens, start, p - start, attr(m_stringAttribute));
                     continue;
                 }
             }
@@ -626,7 +626,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                     const TJexLineState leading = start == firstNonBlank ? 1 : 0;
                     p = scanString(p + static_cast<int>(r.Strings[string].Open.size()), string,
                                    leading);
-                    Emit(tokens, start, p - start, stringAttr(string, leading));
+                    AppendToken(tokens, start, p - start, stringAttr(string, leading));
                     continue;
                 }
             }
@@ -634,24 +634,24 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                 const int end = QuoteLikeEnd(s, length, start, p);
                 if (end > 0) {
                     p = end;
-                    Emit(tokens, start, p - start, attr(m_stringAttribute));
+                    AppendToken(tokens, start, p - start, attr(m_stringAttribute));
                     continue;
                 }
             }
             if (!r.CommentWords.empty() && IsCommentWord(s, start, p)) {
-                Emit(tokens, start, length - start, r.CommentAttribute);
+                AppendToken(tokens, start, length - start, r.CommentAttribute);
                 return heredoc;
             }
             const char* word = text + start;
             int a = m_keywords.Find(word, p - start);
             if (a < 0 && !m_keywordsNoCase.IsEmpty())
                 a = m_keywordsNoCase.Find(word, p - start);
-            Emit(tokens, start, p - start, attr(a >= 0 ? a : r.IdentifierAttribute));
+            AppendToken(tokens, start, p - start, attr(a >= 0 ? a : r.IdentifierAttribute));
             continue;
         }
         case ccDigit:
             p = ScanNumber(s, length, p);
-            Emit(tokens, start, p - start, attr(r.NumberAttribute));
+            AppendToken(tokens, start, p - start, attr(r.NumberAttribute));
             continue;
         default:
             break;
@@ -666,7 +666,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                         s[body] == static_cast<unsigned char>(b.NotBefore))
                         continue;
                     p = scanBlockComment(body, i, 1);
-                    Emit(tokens, start, p - start, b.Attribute);
+                    AppendToken(tokens, start, p - start, b.Attribute);
                     found = true;
                     break;
                 }
@@ -680,7 +680,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                         for (int q = 0; q < p && allowed; ++q)
                             allowed = IsBlank(s[q]);
                     if (allowed) {
-                        Emit(tokens, start, length - start, r.LineCommentAttributes[i]);
+                        AppendToken(tokens, start, length - start, r.LineCommentAttributes[i]);
                         if (heredoc)
                             return heredoc;
                         if (spliced)
@@ -692,7 +692,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
                 if (Matches(s, length, p, r.Strings[i].Open)) {
                     const TJexLineState leading = start == firstNonBlank ? 1 : 0;
                     p = scanString(p + static_cast<int>(r.Strings[i].Open.size()), i, leading);
-                    Emit(tokens, start, p - start, stringAttr(i, leading));
+                    AppendToken(tokens, start, p - start, stringAttr(i, leading));
                     found = true;
                     break;
                 }
@@ -703,7 +703,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
             const int end = RegexEnd(s, length, p, tokens);
             if (end > 0) {
                 p = end;
-                Emit(tokens, start, p - start, attr(m_stringAttribute));
+                AppendToken(tokens, start, p - start, attr(m_stringAttribute));
                 continue;
             }
         }
@@ -713,7 +713,7 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
             if (end > 0) {
                 heredoc = found;
                 p = end;
-                Emit(tokens, start, p - start, attr(m_stringAttribute));
+                AppendToken(tokens, start, p - start, attr(m_stringAttribute));
                 continue;
             }
         }
@@ -722,18 +722,19 @@ TJexLineState TJexRuleHighlighter::TokenizeLine(const char* text, int length, TJ
             const int end = ScanPrefixedNumber(s, length, p, code);
             if (end > 0) {
                 p = end;
-                Emit(tokens, start, p - start, attr(code ? m_stringAttribute : r.NumberAttribute));
+                AppendToken(tokens, start, p - start,
+                            attr(code ? m_stringAttribute : r.NumberAttribute));
                 continue;
             }
         }
         if (c == '.' && (r.NumberForms & TJexRuleSet::nfFloat) && p + 1 < length &&
             IsDigit(s[p + 1]) && (p == 0 || s[p - 1] != '.')) {
             p = ScanNumber(s, length, p + 1);
-            Emit(tokens, start, p - start, attr(r.NumberAttribute));
+            AppendToken(tokens, start, p - start, attr(r.NumberAttribute));
             continue;
         }
         ++p;
-        Emit(tokens, start, 1, attr(r.SymbolAttribute));
+        AppendToken(tokens, start, 1, attr(r.SymbolAttribute));
     }
     if (heredoc)
         return heredoc;
@@ -757,34 +758,34 @@ TJexLineState TJexRuleHighlighter::TokenizeKeyValueLine(const unsigned char* s, 
         int b = to;
         while (b > a && IsBlank(s[b - 1]))
             --b;
-        Emit(tokens, from, a - from, r.SpaceAttribute);
-        Emit(tokens, a, b - a, attribute);
-        Emit(tokens, b, to - b, r.SpaceAttribute);
+        AppendToken(tokens, from, a - from, r.SpaceAttribute);
+        AppendToken(tokens, a, b - a, attribute);
+        AppendToken(tokens, b, to - b, r.SpaceAttribute);
     };
     int p = 0;
     while (p < length && IsBlank(s[p]))
         ++p;
-    Emit(tokens, 0, p, r.SpaceAttribute);
+    AppendToken(tokens, 0, p, r.SpaceAttribute);
     if (p >= length)
         return 0;
     for (const std::string& opener : r.LineComments)
         if (Matches(s, length, p, opener)) {
-            Emit(tokens, p, length - p, r.CommentAttribute);
+            AppendToken(tokens, p, length - p, r.CommentAttribute);
             return 0;
         }
     if (r.SectionOpen && s[p] == static_cast<unsigned char>(r.SectionOpen)) {
         const void* close = std::memchr(s + p + 1, r.SectionClose, length - p - 1);
         const int end =
             close ? static_cast<int>(static_cast<const unsigned char*>(close) - s) + 1 : length;
-        Emit(tokens, p, end - p, r.SectionAttribute);
+        AppendToken(tokens, p, end - p, r.SectionAttribute);
         // After the header: spaces, then a comment or text.
         int q = end;
         while (q < length && IsBlank(s[q]))
             ++q;
-        Emit(tokens, end, q - end, r.SpaceAttribute);
+        AppendToken(tokens, end, q - end, r.SpaceAttribute);
         for (const std::string& opener : r.LineComments)
             if (Matches(s, length, q, opener)) {
-                Emit(tokens, q, length - q, r.CommentAttribute);
+                AppendToken(tokens, q, length - q, r.CommentAttribute);
                 return 0;
             }
         trimmed(q, length, r.TextAttribute);
@@ -797,7 +798,7 @@ TJexLineState TJexRuleHighlighter::TokenizeKeyValueLine(const unsigned char* s, 
     }
     const int eq = static_cast<int>(static_cast<const unsigned char*>(separator) - s);
     trimmed(p, eq, r.KeyAttribute);
-    Emit(tokens, eq, 1, r.SymbolAttribute);
+    AppendToken(tokens, eq, 1, r.SymbolAttribute);
     trimmed(eq + 1, length, r.TextAttribute);
     return 0;
 }

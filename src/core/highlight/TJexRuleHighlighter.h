@@ -31,6 +31,11 @@ public:
 protected:
     TJexRuleHighlighter(const QString& languageName, const QString& componentName,
                         const QString& defaultFilter);
+    // TJexHighlighter::AddStandardAttributes, which also makes them the comment, identifier,
+    // number, space and symbol attributes of `rules`.
+    TStandardAttributes AddStandardAttributes(TJexRuleSet& rules,
+                                              const std::function<void()>& afterKeyword = {},
+                                              const std::function<void()>& afterString = {});
     // Takes the language's rules; call once the attributes are added.
     void SetRules(const TJexRuleSet& rules);
 

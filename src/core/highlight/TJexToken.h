@@ -19,6 +19,23 @@ struct TJexToken
 // list and hands it to every call, so that tokenizing allocates nothing per token.
 using TJexTokenList = std::vector<TJexToken>;
 
+// Appends a token to a line's list; one that continues the last token (same attribute, starting
+// where it ends) widens it instead, so that the list stays as short as the line's colours.
+// Empty tokens are dropped. Every tokenizer builds its lists through this one function.
+inline void AppendToken(TJexTokenList& tokens, int start, int length, int attribute)
+{
+    if (length <= 0)
+        return;
+    if (!tokens.empty()) {
+        TJexToken& last = tokens.back();
+        if (last.Attribute == attribute && last.Start + last.Length == start) {
+            last.Length += length;
+            return;
+        }
+    }
+    tokens.push_back(TJexToken{start, length, attribute});
+}
+
 // What a tokenizer carries from the end of one line to the start of the next: a small value
 // that fits the edit control's per-line state (32 bits). 0 is the state at the start of a
 // text. A language that must remember more (a heredoc's terminator, say) keeps the data in a

@@ -2,7 +2,6 @@
 #include "core/highlight/uLineTokens.h"
 
 #include "core/highlight/TJexRuleHighlighter.h"
-#include "core/highlight/uSigilVariables.h"
 
 #include <algorithm>
 #include <cstring>

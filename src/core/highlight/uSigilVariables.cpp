@@ -1,21 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/highlight/uSigilVariables.h"
 
-#include <algorithm>
+#include "core/highlight/TJexRuleHighlighter.h"
+#include "core/highlight/uLineTokens.h"
 
-void AppendToken(TJexTokenList& tokens, int start, int length, int attribute)
-{
-    if (length <= 0)
-        return;
-    if (!tokens.empty()) {
-        TJexToken& last = tokens.back();
-        if (last.Attribute == attribute && last.Start + last.Length == start) {
-            last.Length += length;
-            return;
-        }
-    }
-    tokens.push_back(TJexToken{start, length, attribute});
-}
+#include <algorithm>
 
 bool IsWordStart(unsigned char c)
 {
@@ -68,4 +57,23 @@ void MarkSigilVariables(const char* text, int length, TJexTokenList& tokens, con
         AppendToken(marked, from, tokenEnd - from, t.Attribute);
     }
     tokens.swap(marked);
+}
+
+TJexLineState TokenizeHashComments(const TJexRuleHighlighter& h, const char* text, int length,
+                                   TJexLineState state, TJexTokenList& tokens,
+                                   THashIsComment isComment, int comment, int symbol)
+{
+    state = h.TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
+    // A line comment is always the line's last token; what follows a '#' that is no comment
+    // may hold another.
+    while (!tokens.empty() && tokens.back().Attribute == comment &&
+           text[tokens.back().Start] == '#' && !isComment(text, tokens.back().Start)) {
+        const int c = tokens.back().Start;
+        tokens.pop_back();
+        AppendToken(tokens, c, 1, symbol);
+        TJexTokenList rest;
+        state = h.TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
+        AppendShifted(tokens, rest, c + 1);
+    }
+    return state;
 }

@@ -28,18 +28,19 @@ TSynADSP21xxSyn::TSynADSP21xxSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int registers = AddAttribute(QStringLiteral("Register"), clTeal);
-    const int condition = AddAttribute(QStringLiteral("Condition"), clPurple);
-    const int directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
-    r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clOlive);
-    m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    const int symbol = r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int registers = -1;
+    int condition = -1;
+    int directive = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+        registers = AddAttribute(QStringLiteral("Register"), clTeal);
+        condition = AddAttribute(QStringLiteral("Condition"), clPurple);
+        directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
+        r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clOlive);
+        m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
+    });
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
 
     // Instruction words, the operators and options written as words, and the mode names of
     // ENA and DIS.
@@ -72,7 +73,7 @@ TSynADSP21xxSyn::TSynADSP21xxSyn()
          directive, false});
     r.BlockComments = {{"{", "}"}};
     r.LineComments = {"!"};
-    r.Strings = {{"\"", "\"", 0, false, string}, {"'", "'", 0, false, string}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String}, {"'", "'", 0, false, attrs.String}};
     // Fractions of the 1.15 format (0.5r) as well.
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
@@ -80,8 +81,8 @@ TSynADSP21xxSyn::TSynADSP21xxSyn()
     r.IdentifierStart = "_.";
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, m_identifier, m_keyword, string, r.SpaceAttribute, symbol});
+    SetDefaultAttributes({r.CommentAttribute, m_identifier, m_keyword, attrs.String,
+                          r.SpaceAttribute, attrs.Symbol});
     SetSampleSource(QStringLiteral("{ Syntax highlighting:\n"
                                    "  a block comment over two lines }\n"
                                    "#include \"def2181.h\"\n"

@@ -31,15 +31,12 @@ TSynAWKSyn::TSynAWKSyn()
     : TJexRuleHighlighter(QStringLiteral("AWK"), QStringLiteral("SynAWKSyn1"),
                           QStringLiteral("AWK Script (*.awk)|*.awk"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -61,12 +58,12 @@ TSynAWKSyn::TSynAWKSyn()
              .split(QLatin1Char(' ')),
          m_variable, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', false, string}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("# Syntax highlighting\n"
                                    "BEGIN { FS = \":\"; total = 0 }\n"
                                    "\n"

@@ -9,17 +9,15 @@ TSynAsmSyn::TSynAsmSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int registers = AddAttribute(QStringLiteral("Register"), clTeal);
-    const int directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
-    r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clOlive);
-    m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int registers = -1;
+    int directive = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+        registers = AddAttribute(QStringLiteral("Register"), clTeal);
+        directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
+        r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clOlive);
+        m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
+    });
+    m_identifier = attrs.Identifier;
 
     r.Keywords.push_back(
         {QStringLiteral(
@@ -73,7 +71,7 @@ TSynAsmSyn::TSynAsmSyn()
              "stmxcsr subpd subps subsd subss ucomisd ucomiss unpckhpd unpckhps unpcklpd "
              "unpcklps xorpd xorps")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral(
              "al ah ax eax rax bl bh bx ebx rbx cl ch cx ecx rcx dl dh dx edx rdx si esi rsi "
@@ -103,9 +101,9 @@ TSynAsmSyn::TSynAsmSyn()
          directive, false});
     r.LineComments = {";"};
     // 'it''s': a doubled quote stands for itself, as MASM has it.
-    r.Strings = {{"\"", "\"", 0, false, string, -1, true},
-                 {"'", "'", 0, false, string, -1, true},
-                 {"`", "`", '\\', false, string}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true},
+                 {"'", "'", 0, false, attrs.String, -1, true},
+                 {"`", "`", '\\', false, attrs.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfBinary | TJexRuleSet::nfFloat;
     r.HexPrefix = "$";
@@ -115,8 +113,8 @@ TSynAsmSyn::TSynAsmSyn()
     r.IdentifierContinue = "_.?@$";
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, m_identifier, keyword, string, r.SpaceAttribute, r.SymbolAttribute});
+    SetDefaultAttributes({r.CommentAttribute, m_identifier, attrs.Keyword, attrs.String,
+                          r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("; Syntax highlighting\n"
                                    "%define COUNT 10\n"
                                    "section .data\n"

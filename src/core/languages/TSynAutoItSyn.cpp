@@ -58,15 +58,13 @@ TSynAutoItSyn::TSynAutoItSyn()
     : TJexRuleHighlighter(QStringLiteral("AutoIt Script"), QStringLiteral("SynAutoItSyn1"),
                           QStringLiteral("AutoIt Scripts (*.aut;*.ini)|*.aut;*.ini"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_macro = AddAttribute(QStringLiteral("Macro"), clMaroon);
@@ -79,13 +77,14 @@ TSynAutoItSyn::TSynAutoItSyn()
              .split(QLatin1Char(' ')),
          m_keyword, false});
     r.LineComments = {";"};
-    r.Strings = {{"\"", "\"", 0, false, string, -1, true}, {"'", "'", 0, false, string, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true},
+                 {"'", "'", 0, false, attrs.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(
         QStringLiteral("; Syntax highlighting\n"
                        "#include <MsgBoxConstants.au3>\n"

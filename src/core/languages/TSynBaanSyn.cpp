@@ -7,13 +7,10 @@ TSynBaanSyn::TSynBaanSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_identifier = attrs.Identifier;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_label = AddAttribute(QStringLiteral("Label"), clNavy, A::fsBold);
 
@@ -31,15 +28,15 @@ TSynBaanSyn::TSynBaanSyn()
              "commit.transaction abort.transaction db.retry.point set.mem set.fmax "
              "to.date to.long to.string")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     r.LineComments = {"|"};
-    r.Strings = {{"\"", "\"", 0, false, string, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.IdentifierContinue = "_.";
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("|****** Syntax highlighting\n"
                                    "#include <bic_dam>\n"

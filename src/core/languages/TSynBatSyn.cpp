@@ -5,15 +5,8 @@ TSynBatSyn::TSynBatSyn()
     : TJexRuleHighlighter(QStringLiteral("MS-DOS Batch"), QStringLiteral("SynBatSyn1"),
                           QStringLiteral("MS-DOS Batch Files (*.bat)|*.bat"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     const int variable = AddAttribute(QStringLiteral("Variable"), clGray);
 
     // The command interpreter's own commands, then the words of if and for and the reserved
@@ -27,7 +20,7 @@ TSynBatSyn::TSynBatSyn()
              "off on disabledelayedexpansion disableextensions enabledelayedexpansion "
              "enableextensions aux con nul prn")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.LineComments = {"::"};
     r.LineCommentsFirstNonBlankOnly = true;
     // rem as the line's first word, also after the '@' that hides the line.
@@ -35,11 +28,11 @@ TSynBatSyn::TSynBatSyn()
     r.CommentWordLeaders = std::string(1, '@');
     // "%NAME%" is a variable. The rule pairs percent signs, so a reference without a closing
     // one (%1, %~dp0) runs to the next percent sign or the line's end.
-    r.Strings = {{"\"", "\"", 0, false, string}, {"%", "%", 0, false, variable}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String}, {"%", "%", 0, false, variable}};
     r.NumberForms = TJexRuleSet::nfDecimal;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral(":: Syntax highlighting\n"
                                    "@echo off\n"

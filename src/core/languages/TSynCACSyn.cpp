@@ -28,15 +28,15 @@ TSynCACSyn::TSynCACSyn()
     : TJexRuleHighlighter(QStringLiteral("CA-Clipper"), QStringLiteral("SynCACSyn1"),
                           QStringLiteral("CA-Clipper files (*.prg, *.ch, *.inc)|*.prg;*.ch;*.inc"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    m_string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_string = attrs.String;
+    m_number = attrs.Number;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGreen);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
     m_constant = AddAttribute(QStringLiteral("Constant"), clPurple);

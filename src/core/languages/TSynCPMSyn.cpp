@@ -8,13 +8,7 @@ TSynCPMSyn::TSynCPMSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     const int section = AddAttribute(QStringLiteral("Section"), clNavy, A::fsBold);
 
     // The parts of a report and their ends.
@@ -36,14 +30,15 @@ TSynCPMSyn::TSynCPMSyn()
              "return right round select skip sort string substr sum text then title to today "
              "total trim true underline upper using where while width")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.LineComments = {"//"};
     r.BlockComments = {{"{", "}"}};
-    r.Strings = {{"\"", "\"", 0, false, string, -1, true}, {"'", "'", 0, false, string, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true},
+                 {"'", "'", 0, false, attrs.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("{ Syntax highlighting:\n"
                                    "  open items by customer }\n"

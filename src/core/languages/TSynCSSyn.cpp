@@ -7,14 +7,9 @@ TSynCSSyn::TSynCSSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int character = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGray);
     const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
@@ -28,7 +23,7 @@ TSynCSSyn::TSynCSSyn()
              "switch this throw true try typeof uint ulong unchecked unsafe ushort using "
              "virtual void volatile while")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // Contextual keywords, shown as keywords wherever they stand.
     r.Keywords.push_back(
         {QStringLiteral("add and alias ascending async await by descending dynamic equals from "
@@ -36,25 +31,28 @@ TSynCSSyn::TSynCSSyn()
                         "nuint on or orderby partial record remove required scoped select set "
                         "unmanaged value var when where with yield")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // XML documentation in "///" lines and "/**" comments (not the empty "/**/").
     r.LineComments = {"///", "//"};
     r.LineCommentAttributes = {documentation};
     r.BlockComments = {{"/**", "*/", false, documentation, '/'}, {"/*", "*/", false}};
     // The first opener that matches wins: raw before regular strings, "$@" before "$".
     // Verbatim strings have no escape but the doubled quote "".
-    r.Strings = {
-        {"\"\"\"", "\"\"\"", 0, true, string},     {"$\"\"\"", "\"\"\"", 0, true, string},
-        {"@\"", "\"", 0, true, string, -1, true},  {"$@\"", "\"", 0, true, string, -1, true},
-        {"@$\"", "\"", 0, true, string, -1, true}, {"$\"", "\"", '\\', false, string},
-        {"\"", "\"", '\\', false, string},         {"'", "'", '\\', false, character}};
+    r.Strings = {{"\"\"\"", "\"\"\"", 0, true, attrs.String},
+                 {"$\"\"\"", "\"\"\"", 0, true, attrs.String},
+                 {"@\"", "\"", 0, true, attrs.String, -1, true},
+                 {"$@\"", "\"", 0, true, attrs.String, -1, true},
+                 {"@$\"", "\"", 0, true, attrs.String, -1, true},
+                 {"$\"", "\"", '\\', false, attrs.String},
+                 {"\"", "\"", '\\', false, attrs.String},
+                 {"'", "'", '\\', false, character}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "/// <summary>Documentation</summary>\n"

@@ -60,13 +60,11 @@ TSynCacheSyn::TSynCacheSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
     m_macro = AddAttribute(QStringLiteral("Macro"), clPurple);
@@ -86,7 +84,7 @@ TSynCacheSyn::TSynCacheSyn()
     r.IdentifierContinue = "";
     r.LineComments = {"##;", "#;", "//", ";"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", 0, false, string, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
     SetRules(r);
@@ -99,8 +97,8 @@ TSynCacheSyn::TSynCacheSyn()
         m_abbreviations.Add(word, m_keyword);
     m_abbreviations.Build();
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("#include %occStatus\n"
                                    "#define MaxCount 10\n"
                                    "Main(name) ; Syntax highlighting\n"

@@ -2,7 +2,6 @@
 #include "core/languages/TSynCobolSyn.h"
 
 #include "core/highlight/uLineTokens.h"
-#include "core/highlight/uSigilVariables.h"
 #include "core/highlight/uTokenRanges.h"
 
 #include <algorithm>
@@ -64,13 +63,14 @@ TSynCobolSyn::TSynCobolSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    m_string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_string = attrs.String;
+    m_number = attrs.Number;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     m_sequence = AddAttribute(QStringLiteral("Sequence"), clGray);
     m_label = AddAttribute(QStringLiteral("Label"), clNavy, A::fsBold);
     m_level = AddAttribute(QStringLiteral("Level Number"), clMaroon);

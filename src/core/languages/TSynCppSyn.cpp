@@ -7,14 +7,9 @@ TSynCppSyn::TSynCppSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int character = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGray);
     const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
@@ -31,7 +26,7 @@ TSynCppSyn::TSynCppSyn()
              "typeid typename union unsigned using virtual void volatile wchar_t while xor "
              "xor_eq")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // Documentation comments in both the Javadoc and the Qt spelling; "/**/" is empty.
     r.LineComments = {"///", "//!", "//"};
     r.LineCommentAttributes = {documentation, documentation};
@@ -39,7 +34,7 @@ TSynCppSyn::TSynCppSyn()
     r.BlockComments = {{"/**", "*/", false, documentation, '/'},
                        {"/*!", "*/", false, documentation},
                        {"/*", "*/", false}};
-    r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, character}};
     r.StringPrefixes = {"L", "u", "U", "u8"};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
@@ -48,7 +43,7 @@ TSynCppSyn::TSynCppSyn()
     r.RawStrings = true;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "/// Documentation of what follows\n"

@@ -23,15 +23,12 @@ TSynDmlSyn::TSynDmlSyn()
     : TJexRuleHighlighter(QStringLiteral("Gembase"), QStringLiteral("SynDmlSyn1"),
                           QStringLiteral("GEMBASE files (*.dml,*.gem)|*.DML;*.GEM"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
 
@@ -57,12 +54,13 @@ TSynDmlSyn::TSynDmlSyn()
              .split(QLatin1Char(' ')),
          m_function, false});
     r.LineComments = {"!"};
-    r.Strings = {{"\"", "\"", 0, false, string, -1, true}, {"'", "'", 0, false, string, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true},
+                 {"'", "'", 0, false, attrs.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("! Syntax highlighting\n"
                                    "PROCEDURE_FORM ORDER_TOTALS (#CUSTOMER)\n"
                                    "    LOCAL #TOTAL, #COUNT\n"

@@ -39,13 +39,13 @@ TSynFortranSyn::TSynFortranSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     m_label = AddAttribute(QStringLiteral("Label"), clNavy, A::fsBold);
     m_constant = AddAttribute(QStringLiteral("Constant"), clPurple);
 
@@ -68,12 +68,13 @@ TSynFortranSyn::TSynFortranSyn()
          m_keyword, false});
     r.LineComments = {"!"};
     // Strings carry into a continuation line; the tokenizer below drops them elsewhere.
-    r.Strings = {{"'", "'", 0, true, string, -1, true}, {"\"", "\"", 0, true, string, -1, true}};
+    r.Strings = {{"'", "'", 0, true, attrs.String, -1, true},
+                 {"\"", "\"", 0, true, attrs.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.IdentifierContinue = "_$";
     SetRules(r);
 
-    SetDefaultAttributes({m_comment, m_identifier, m_keyword, string, m_space, m_symbol});
+    SetDefaultAttributes({m_comment, m_identifier, m_keyword, attrs.String, m_space, m_symbol});
     SetSampleSource(QStringLiteral("C     Syntax highlighting\n"
                                    "      PROGRAM DEMO\n"
                                    "      IMPLICIT NONE\n"

@@ -7,17 +7,13 @@ TSynGWScriptSyn::TSynGWScriptSyn()
     : TJexRuleHighlighter(QStringLiteral("GW-TEL"), QStringLiteral("SynGWScriptSyn1"),
                           QStringLiteral("GW-TEL Script Files (*.gws)|*.gws"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int function = AddAttribute(QStringLiteral("Function"), clNavy);
-    m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int function = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+        function = AddAttribute(QStringLiteral("Function"), clNavy);
+        m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
+    });
+    m_identifier = attrs.Identifier;
 
     // Declarations, types, control flow and the constant words.
     r.Keywords.push_back(
@@ -25,7 +21,7 @@ TSynGWScriptSyn::TSynGWScriptSyn()
                         "for function goto if include int null return string switch true var "
                         "void while")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // The session commands and the common helpers a script calls.
     r.Keywords.push_back(
         {QStringLiteral("beep capture clear close connect delay dial disconnect download "
@@ -37,12 +33,12 @@ TSynGWScriptSyn::TSynGWScriptSyn()
          function, true});
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, string}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, m_identifier, keyword, string, r.SpaceAttribute, r.SymbolAttribute});
+    SetDefaultAttributes({r.CommentAttribute, m_identifier, attrs.Keyword, attrs.String,
+                          r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "/* log in to the mailbox\n"
                                    "   and fetch new mail */\n"

@@ -14,15 +14,15 @@ TSynHC11Syn::TSynHC11Syn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    m_directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
-    m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+        m_directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
+        m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
+    });
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
 
     // The 68HC11 instruction set, as the reference manual lists it.
     r.Keywords.push_back(
@@ -47,7 +47,7 @@ TSynHC11Syn::TSynHC11Syn()
              .split(QLatin1Char(' ')),
          m_directive, false});
     r.LineComments = {";"};
-    r.Strings = {{"\"", "\"", 0, false, string}, {"'", "'", 0, false, string}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String}, {"'", "'", 0, false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal;
     r.HexPrefix = "$";
     r.OctalPrefix = "@";
@@ -55,7 +55,8 @@ TSynHC11Syn::TSynHC11Syn()
     r.IdentifierContinue = "_.";
     SetRules(r);
 
-    SetDefaultAttributes({m_comment, m_identifier, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes(
+        {m_comment, m_identifier, m_keyword, attrs.String, r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("* Syntax highlighting\n"
                                    "PORTB   EQU   $1004     ; output port\n"
                                    "        ORG   $E000\n"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languages/TSynHTMLSyn.h"
 
-#include "core/highlight/uSigilVariables.h"
-
 #include <QStringList>
 
 #include <cctype>

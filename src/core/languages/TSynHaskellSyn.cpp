@@ -30,16 +30,13 @@ bool StartsLineComment(const unsigned char* s, int length, int p)
 TSynHaskellSyn::TSynHaskellSyn()
     : TJexRuleHighlighter(QStringLiteral("Haskell"), QStringLiteral("SynHaskellSyn1"), QString())
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    int character = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_symbol = attrs.Symbol;
     const int pragma = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_constructor = AddAttribute(QStringLiteral("Constructor"), clMaroon);
 
@@ -51,17 +48,17 @@ TSynHaskellSyn::TSynHaskellSyn()
                         "as hiding qualified "
                         "forall family mdo rec proc pattern role stock anyclass via")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // "--" is found by TokenizeLine: whether it starts a comment depends on its neighbours.
     r.BlockComments = {{"{-#", "#-}", false, pragma}, {"{-", "-}", true}};
-    r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, character}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     // Primes continue names: x', foldl'. A quote elsewhere opens a character.
     r.IdentifierContinue = "_'";
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("{-# LANGUAGE BangPatterns #-}\n"
                                    "-- Syntax highlighting\n"
                                    "module Main (main) where\n"

@@ -5,16 +5,10 @@ TSynIdlSyn::TSynIdlSyn()
     : TJexRuleHighlighter(QStringLiteral("CORBA IDL"), QStringLiteral("SynIdlSyn1"),
                           QStringLiteral("CORBA IDL Files (*.idl)|*.idl"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int character = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGreen);
 
     // The keywords are written as listed: IDL takes them with regard to case.
@@ -33,17 +27,17 @@ TSynIdlSyn::TSynIdlSyn()
              "alias bitfield bitmask bitset connector int8 int16 int32 int64 map mirrorport port "
              "porttype uint8 uint16 uint32 uint64")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/", false}};
-    r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, character}};
     r.StringPrefixes = {"L"};
     // Octal numbers (017) look decimal; a fixed-point number's "d" (1.5d) stays in it.
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "#include <orb.idl>\n"

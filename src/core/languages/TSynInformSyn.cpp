@@ -7,13 +7,9 @@ TSynInformSyn::TSynInformSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     const int directive = AddAttribute(QStringLiteral("Directive"), clTeal, A::fsBold);
     const int property = AddAttribute(QStringLiteral("Property"), clNavy);
     const int word = AddAttribute(QStringLiteral("Dictionary Word"), clPurple);
@@ -39,7 +35,7 @@ TSynInformSyn::TSynInformSyn()
              "youngest "
              "false nothing self sender true")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral(
              "add_to_scope after article articles before cant_go capacity d_to daemon describe "
@@ -51,13 +47,13 @@ TSynInformSyn::TSynInformSyn()
              .split(QLatin1Char(' ')),
          property, false});
     r.LineComments = {"!"};
-    r.Strings = {{"\"", "\"", 0, true, string}, {"'", "'", 0, false, word}};
+    r.Strings = {{"\"", "\"", 0, true, attrs.String}, {"'", "'", 0, false, word}};
     r.NumberForms = TJexRuleSet::nfDecimal;
     r.HexPrefix = std::string(1, '$');
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("! Syntax highlighting\n"
                                    "Constant Story \"Sample\";\n"
                                    "Include \"Parser\";\n"

@@ -70,13 +70,11 @@ TSynInnoSyn::TSynInnoSyn()
                       QStringLiteral("Inno Setup Script files (*.iss)|*.iss"))
 {
     using A = TSynHighlighterAttribute;
-    m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    const int identifier = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    m_string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int number = AddAttribute(QStringLiteral("Number"), clRed);
-    m_space = AddAttribute(QStringLiteral("Space"));
-    m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes();
+    m_comment = attrs.Comment;
+    m_string = attrs.String;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     m_section = AddAttribute(QStringLiteral("Section"), clNavy, A::fsBold);
     m_key = AddAttribute(QStringLiteral("Key"), clMaroon);
     m_text = AddAttribute(QStringLiteral("Text"));
@@ -84,13 +82,13 @@ TSynInnoSyn::TSynInnoSyn()
     m_preprocessor = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
 
     // The Pascal rules' attributes by name; any other shows as an identifier.
-    m_fromPascal.fill(identifier);
+    m_fromPascal.fill(attrs.Identifier);
     for (int i = 0; i < m_pascal.TokenAttributeCount() && i < int(m_fromPascal.size()); ++i)
         for (int j = 0; j < TokenAttributeCount(); ++j)
             if (TokenAttribute(j).Name == m_pascal.TokenAttribute(i).Name)
                 m_fromPascal[i] = j;
 
-    SetDefaultAttributes({m_comment, identifier, keyword, m_string, m_space, m_symbol});
+    SetDefaultAttributes({m_comment, attrs.Identifier, attrs.Keyword, m_string, m_space, m_symbol});
     SetSampleSource(
         QStringLiteral("; Syntax highlighting\n"
                        "#define AppName \"Sample\"\n"

@@ -7,13 +7,7 @@ TSynJScriptSyn::TSynJScriptSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     // get, set, as and from stay identifiers: map.get() and a variable named from are far more
@@ -25,15 +19,15 @@ TSynJScriptSyn::TSynJScriptSyn()
              "instanceof interface let new null of package private protected public return "
              "static super switch this throw true try typeof var void while with yield")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // JSDoc "/**" comments (not the empty "/**/") and "///" lines as documentation.
     r.LineComments = {"///", "//"};
     r.LineCommentAttributes = {documentation};
     r.BlockComments = {{"/**", "*/", false, documentation, '/'}, {"/*", "*/", false}};
     // Template literals span lines; their ${} parts show as part of the string.
-    r.Strings = {{"`", "`", '\\', true, string},
-                 {"\"", "\"", '\\', false, string},
-                 {"'", "'", '\\', false, string}};
+    r.Strings = {{"`", "`", '\\', true, attrs.String},
+                 {"\"", "\"", '\\', false, attrs.String},
+                 {"'", "'", '\\', false, attrs.String}};
     // 0o17 and 10n scan as a number with a suffix.
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
@@ -44,7 +38,7 @@ TSynJScriptSyn::TSynJScriptSyn()
     r.RegexLiterals = true;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "/** @param {string} name Whom to greet. */\n"

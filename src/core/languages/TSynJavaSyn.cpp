@@ -7,14 +7,9 @@ TSynJavaSyn::TSynJavaSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int character = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
     const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     // The module-declaration words (module, requires, exports, ...) are keywords only in
@@ -28,14 +23,14 @@ TSynJavaSyn::TSynJavaSyn()
              "protected public record return sealed short static strictfp super switch "
              "synchronized this throw throws transient true try var void volatile while yield")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // Documentation comments: "/**" (not the empty "/**/") and Markdown "///" lines.
     r.LineComments = {"///", "//"};
     r.LineCommentAttributes = {documentation};
     r.BlockComments = {{"/**", "*/", false, documentation, '/'}, {"/*", "*/", false}};
     // Text blocks first: the first opener that matches wins.
-    r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, string},
-                 {"\"", "\"", '\\', false, string},
+    r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, attrs.String},
+                 {"\"", "\"", '\\', false, attrs.String},
                  {"'", "'", '\\', false, character}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
@@ -44,7 +39,7 @@ TSynJavaSyn::TSynJavaSyn()
     r.IdentifierContinue = "_$";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "package demo;\n"

@@ -36,13 +36,11 @@ TSynKixSyn::TSynKixSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_macro = AddAttribute(QStringLiteral("Macro"), clMaroon);
@@ -76,13 +74,13 @@ TSynKixSyn::TSynKixSyn()
          m_function, false});
     r.LineComments = {";"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", 0, false, string}, {"'", "'", 0, false, string}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String}, {"'", "'", 0, false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.HexPrefix = std::string(1, '&');
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("; Syntax highlighting\n"
                                    "/* Logon script */\n"
                                    "$Count = 2.5 + &1F\n"

@@ -7,17 +7,13 @@ TSynM3Syn::TSynM3Syn()
     : TJexRuleHighlighter(QStringLiteral("Modula 3"), QStringLiteral("SynM3Syn1"),
                           QStringLiteral("Modula-3 files (*.m3)|*.m3"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int standard = AddAttribute(QStringLiteral("Standard Identifier"), clNavy);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int standard = -1;
+    int character = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, [&] { standard = AddAttribute(QStringLiteral("Standard Identifier"), clNavy); },
+        [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
+    m_number = attrs.Number;
     const int pragma = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
 
     r.Keywords.push_back(
@@ -27,7 +23,7 @@ TSynM3Syn::TSynM3Syn()
                         "PROCEDURE RAISE RAISES READONLY RECORD REF REPEAT RETURN REVEAL SET THEN "
                         "TO TRY TYPE TYPECASE UNSAFE UNTIL UNTRACED VALUE VAR WHILE WITH")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // The predeclared identifiers: types, constants and built-in procedures.
     r.Keywords.push_back(
         {QStringLiteral("ABS ADDRESS ADR ADRSIZE BITSIZE BOOLEAN BYTESIZE CARDINAL CEILING CHAR "
@@ -38,13 +34,13 @@ TSynM3Syn::TSynM3Syn()
              .split(QLatin1Char(' ')),
          standard, true});
     r.BlockComments = {{"(*", "*)", true}, {"<*", "*>", false, pragma}};
-    r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", '\\', false, character}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, character}};
     // Based numbers (16_FF) and the D and X exponents (1.0D0) stay one number as the letters
     // after a digit do; TokenizeLine adds their signs (1.0D-3).
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("(* Syntax highlighting (* nested *) *)\n"
                                    "MODULE Sample EXPORTS Main;\n"

@@ -5,16 +5,10 @@ TSynModelicaSyn::TSynModelicaSyn()
     : TJexRuleHighlighter(QStringLiteral("Modelica"), QStringLiteral("SynModelicaSyn1"),
                           QStringLiteral("Modelica files (*.mo)|*.mo"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int standard = AddAttribute(QStringLiteral("Standard Identifier"), clNavy);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int standard = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, [&] { standard = AddAttribute(QStringLiteral("Standard Identifier"), clNavy); });
 
     r.Keywords.push_back(
         {QStringLiteral("algorithm and annotation block break class connect connector constant "
@@ -25,7 +19,7 @@ TSynModelicaSyn::TSynModelicaSyn()
                         "pure record redeclare replaceable return stream then true type when "
                         "while within")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     // The predefined types, the built-in operators and functions and "time".
     r.Keywords.push_back(
         {QStringLiteral(
@@ -44,11 +38,12 @@ TSynModelicaSyn::TSynModelicaSyn()
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/", false}};
     // Strings may span lines; a quoted identifier ('x y') is a name.
-    r.Strings = {{"\"", "\"", '\\', true, string}, {"'", "'", '\\', false, r.IdentifierAttribute}};
+    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
+                 {"'", "'", '\\', false, r.IdentifierAttribute}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "model Tank \"A tank that drains\n"

@@ -7,13 +7,7 @@ TSynMsgSyn::TSynMsgSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     const int section = AddAttribute(QStringLiteral("Section"), clNavy, A::fsBold);
 
     // The block words, the options of an enclosed token and a token type's style words.
@@ -22,18 +16,18 @@ TSynMsgSyn::TSynMsgSyn()
                         "endtokentypes identstart keys multiline samplesource token tokentypes "
                         "style foreground background fsbold fsitalic fsunderline fsstrikeout")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     // A separator line: "|><|" ends a block, "%%" parts the file; each is the line's first
     // non-blank and takes the line.
     r.LineComments = {"|><|", "%%"};
     r.LineCommentAttributes = {section, section};
     r.LineCommentsFirstNonBlankOnly = true;
     r.BlockComments = {{"{", "}"}};
-    r.Strings = {{"'", "'", 0, false, string, -1, true}};
+    r.Strings = {{"'", "'", 0, false, attrs.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("TSynSampleSyn   { Syntax highlighting: the class name }\n"
                                    "tk              { the token prefix }\n"

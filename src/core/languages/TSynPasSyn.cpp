@@ -6,15 +6,8 @@ TSynPasSyn::TSynPasSyn()
           QStringLiteral("Object Pascal"), QStringLiteral("SynPasSyn1"),
           QStringLiteral("Pascal Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas;*.dpr;*.dpk;*.inc"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
 
     // Reserved words, then the directives that are reserved only in their place.
     r.Keywords.push_back(
@@ -32,11 +25,11 @@ TSynPasSyn::TSynPasSyn()
              "reference register reintroduce requires resident safecall sealed static stdcall "
              "stored strict unsafe varargs virtual winapi write writeonly")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.LineComments = {"//"};
     r.BlockComments = {{"{", "}", false}, {"(*", "*)", false}};
     // A doubled quote closes the string and opens the next one at once; the halves merge.
-    r.Strings = {{"'", "'", 0, false, string}};
+    r.Strings = {{"'", "'", 0, false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     // $FF is hexadecimal; #13 and #$0D are characters and show as strings, to which they are
     // joined ('a'#13#10'b').
@@ -44,7 +37,7 @@ TSynPasSyn::TSynPasSyn()
     r.CharCodeChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("{ Syntax highlighting }\n"
                                    "unit Sample;\n"

@@ -48,6 +48,11 @@ int VariableEnd(const char* text, int length, int p)
     return -1;
 }
 
+bool HashIsComment(const char* text, int p)
+{
+    return p == 0 || text[p - 1] != '$';
+}
+
 } // namespace
 
 TSynPerlSyn::TSynPerlSyn()
@@ -56,13 +61,12 @@ TSynPerlSyn::TSynPerlSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_documentation = AddAttribute(QStringLiteral("Documentation"), clTeal, A::fsItalic);
 
@@ -96,9 +100,9 @@ TSynPerlSyn::TSynPerlSyn()
              .split(QLatin1Char(' ')),
          m_keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, string},
-                 {"'", "'", '\\', true, string},
-                 {"`", "`", '\\', true, string}};
+    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
+                 {"'", "'", '\\', true, attrs.String},
+                 {"`", "`", '\\', true, attrs.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
@@ -114,8 +118,8 @@ TSynPerlSyn::TSynPerlSyn()
     r.HeredocBlankBeforeQuoted = true;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("#!/usr/bin/perl\n"
                                    "# Syntax highlighting\n"
                                    "use strict;\n"
@@ -167,19 +171,9 @@ TJexLineState TSynPerlSyn::TokenizeLine(const char* text, int length, TJexLineSt
 TJexLineState TSynPerlSyn::TokenizeCode(const char* text, int length, TJexLineState state,
                                         TJexTokenList& tokens) const
 {
-    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-
     // "$#" and "$#{": a '#' after a '$' is no comment; the rest of the line is code again.
-    while (!tokens.empty() && tokens.back().Attribute == m_comment && tokens.back().Start > 0 &&
-           text[tokens.back().Start] == '#' && text[tokens.back().Start - 1] == '$') {
-        const int c = tokens.back().Start;
-        tokens.pop_back();
-        AppendToken(tokens, c, 1, m_symbol);
-        TJexTokenList rest;
-        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
-        for (const TJexToken& t : rest)
-            AppendToken(tokens, t.Start + c + 1, t.Length, t.Attribute);
-    }
+    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_comment,
+                                 m_symbol);
 
     MarkVariables(text, length, tokens);
     return state;

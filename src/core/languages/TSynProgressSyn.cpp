@@ -7,13 +7,9 @@ TSynProgressSyn::TSynProgressSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     const int dataType = AddAttribute(QStringLiteral("Data Type"), clNavy, A::fsBold);
 
@@ -67,7 +63,7 @@ TSynProgressSyn::TSynProgressSyn()
              "query-off-end num-results buffer-field buffer-value default-frame side-labels "
              "down stream-io stream-handle handle-of input-output return-type")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral("blob character char clob com-handle date datetime datetime-tz "
                         "decimal handle int int64 integer logical longchar memptr raw recid "
@@ -77,14 +73,14 @@ TSynProgressSyn::TSynProgressSyn()
     r.IdentifierContinue = "-_#$%";
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/", true}};
-    r.Strings = {{"\"", "\"", '~', true, string},
-                 {"'", "'", '~', true, string},
+    r.Strings = {{"\"", "\"", '~', true, attrs.String},
+                 {"'", "'", '~', true, attrs.String},
                  {"{", "}", 0, true, r.PreprocessorAttribute}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.DirectiveChar = '&';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("/* Syntax highlighting /* nested */ */\n"
                                    "&GLOBAL-DEFINE MaxRows 10\n"

@@ -7,13 +7,7 @@ TSynPythonSyn::TSynPythonSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     const int documentation = AddAttribute(QStringLiteral("Documentation"), clGreen, A::fsItalic);
 
     // The soft keywords (match, case, type, _) stay identifiers: re.match() and type(x) are
@@ -23,15 +17,15 @@ TSynPythonSyn::TSynPythonSyn()
                         "elif else except finally for from global if import in is lambda "
                         "nonlocal not or pass raise return try while with yield")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     r.LineComments = {"#"};
     // Triple quotes first: the first opener that matches wins.
     // A triple-quoted string that starts its line (a statement of its own, as docstrings
     // are) shows as documentation.
-    r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, string, documentation},
-                 {"'''", "'''", '\\', true, string, documentation},
-                 {"\"", "\"", '\\', false, string},
-                 {"'", "'", '\\', false, string}};
+    r.Strings = {{"\"\"\"", "\"\"\"", '\\', true, attrs.String, documentation},
+                 {"'''", "'''", '\\', true, attrs.String, documentation},
+                 {"\"", "\"", '\\', false, attrs.String},
+                 {"'", "'", '\\', false, attrs.String}};
     // Every spelling of the prefixes: r, u, b, f, t alone, and the raw pairs in either order.
     for (const char* p : {"r", "u", "b", "f", "t"}) {
         r.StringPrefixes.push_back(p);
@@ -51,7 +45,7 @@ TSynPythonSyn::TSynPythonSyn()
     r.DigitSeparator = '_';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("# Syntax highlighting\n"
                                    "import os\n"

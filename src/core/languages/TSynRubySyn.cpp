@@ -45,15 +45,13 @@ TSynRubySyn::TSynRubySyn()
     : TJexRuleHighlighter(QStringLiteral("Ruby"), QStringLiteral("SynRubySyn1"),
                           QStringLiteral("Ruby Files (*.rb,*.rbw)|*.rb;*.rbw"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_symbol = attrs.Symbol;
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -69,9 +67,9 @@ TSynRubySyn::TSynRubySyn()
              .split(QLatin1Char(' ')),
          m_keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, string},
-                 {"'", "'", '\\', true, string},
-                 {"`", "`", '\\', true, string}};
+    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
+                 {"'", "'", '\\', true, attrs.String},
+                 {"`", "`", '\\', true, attrs.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
@@ -84,8 +82,8 @@ TSynRubySyn::TSynRubySyn()
     r.HeredocUpperCaseWord = true;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("# Syntax highlighting\n"
                                    "=begin\n"
                                    "A block comment\n"

@@ -7,13 +7,7 @@ TSynSDDSyn::TSynSDDSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     const int dataType = AddAttribute(QStringLiteral("Data Type"), clTeal, A::fsBold);
 
     // The blocks of a dictionary and the attributes of entities, fields, keys and relations.
@@ -26,7 +20,7 @@ TSynSDDSyn::TSynSDDSyn()
              "references relation relationship required restrict schema table to type unique "
              "update validation values version view")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral("binary bit blob boolean byte char character clob currency date "
                         "datetime decimal double float guid int integer logical long memo money "
@@ -35,11 +29,11 @@ TSynSDDSyn::TSynSDDSyn()
          dataType, false});
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", '\\', false, string}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("/* Syntax highlighting */\n"
                                    "database Sales version 2\n"

@@ -24,16 +24,12 @@ TSynSMLSyn::TSynSMLSyn()
     : TJexRuleHighlighter(QStringLiteral("Standard ML"), QStringLiteral("SynSMLSyn1"),
                           QStringLiteral("Standard ML Files (*.sml)|*.sml"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    const int character = AddAttribute(QStringLiteral("Char"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    int character = -1;
+    const TStandardAttributes attrs = AddStandardAttributes(
+        r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
+    m_identifier = attrs.Identifier;
+    m_number = attrs.Number;
     m_typeVariable = AddAttribute(QStringLiteral("Type Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -42,10 +38,10 @@ TSynSMLSyn::TSynSMLSyn()
                         "open orelse raise rec sharing sig signature struct structure then type "
                         "val where while with withtype")
              .split(QLatin1Char(' ')),
-         keyword, true});
+         attrs.Keyword, true});
     r.BlockComments = {{"(*", "*)", true}};
     // A string that ends its line in '\\' goes on in the next: the gap "\   \" over lines.
-    r.Strings = {{"#\"", "\"", '\\', false, character}, {"\"", "\"", '\\', false, string}};
+    r.Strings = {{"#\"", "\"", '\\', false, character}, {"\"", "\"", '\\', false, attrs.String}};
     // 0x1F; the word forms (0w7, 0wx1F) stay one number as the letters after a digit do.
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     // Primes continue names (x') and start type variables ('a).
@@ -53,7 +49,7 @@ TSynSMLSyn::TSynSMLSyn()
     r.IdentifierContinue = "_'";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("(* Syntax highlighting (* nested *) *)\n"
                                    "structure Shapes = struct\n"

@@ -5,15 +5,8 @@ TSynSQLSyn::TSynSQLSyn()
     : TJexRuleHighlighter(QStringLiteral("SQL"), QStringLiteral("SynSQLSyn1"),
                           QStringLiteral("SQL files (*.sql)|*.sql"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     const int variable = AddAttribute(QStringLiteral("Variable"), clGray);
 
     // Reserved words, then data types.
@@ -46,7 +39,7 @@ TSynSQLSyn::TSynSQLSyn()
              "smalldatetime smallint smallmoney sysname text time timestamp tinyint unichar "
              "unitext univarchar unsigned varbinary varchar")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral("@@boottime @@char_convert @@cis_version @@client_csname @@connections "
                         "@@cpu_busy @@datefirst @@dbts @@error @@identity @@idle @@io_busy "
@@ -63,8 +56,8 @@ TSynSQLSyn::TSynSQLSyn()
     r.BlockComments = {{"/*", "*/", false}};
     // A doubled quote inside a string closes it and opens the next one at once; the two
     // halves merge into one token.
-    r.Strings = {{"'", "'", 0, true, string},
-                 {"\"", "\"", 0, true, string},
+    r.Strings = {{"'", "'", 0, true, attrs.String},
+                 {"\"", "\"", 0, true, attrs.String},
                  {"[", "]", 0, false, r.IdentifierAttribute}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     // @local and @@global variables, #temporary tables.
@@ -72,7 +65,7 @@ TSynSQLSyn::TSynSQLSyn()
     r.IdentifierContinue = "_@#$";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("-- Syntax highlighting\n"
                                    "/* A block comment\n"

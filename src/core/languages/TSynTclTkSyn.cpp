@@ -37,15 +37,14 @@ TSynTclTkSyn::TSynTclTkSyn()
     : TJexRuleHighlighter(QStringLiteral("Tcl/Tk"), QStringLiteral("SynTclTkSyn1"),
                           QStringLiteral("Tcl/Tk files (*.tcl)|*.tcl"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -68,13 +67,13 @@ TSynTclTkSyn::TSynTclTkSyn()
              .split(QLatin1Char(' ')),
          m_keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, string}};
+    r.Strings = {{"\"", "\"", '\\', true, attrs.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("#!/usr/bin/wish\n"
                                    "# Syntax highlighting\n"
                                    "proc total {items} {\n"
@@ -92,19 +91,9 @@ TSynTclTkSyn::TSynTclTkSyn()
 TJexLineState TSynTclTkSyn::TokenizeLine(const char* text, int length, TJexLineState state,
                                          TJexTokenList& tokens) const
 {
-    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-
     // A '#' where no command starts is an ordinary character; the rest of the line is code.
-    while (!tokens.empty() && tokens.back().Attribute == m_comment &&
-           text[tokens.back().Start] == '#' && !IsCommandStart(text, tokens.back().Start)) {
-        const int c = tokens.back().Start;
-        tokens.pop_back();
-        AppendToken(tokens, c, 1, m_symbol);
-        TJexTokenList rest;
-        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
-        for (const TJexToken& t : rest)
-            AppendToken(tokens, t.Start + c + 1, t.Length, t.Attribute);
-    }
+    state = TokenizeHashComments(*this, text, length, state, tokens, IsCommandStart, m_comment,
+                                 m_symbol);
 
     MarkVariables(text, length, tokens);
     return state;

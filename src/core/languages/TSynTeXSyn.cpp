@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languages/TSynTeXSyn.h"
 
-#include "core/highlight/uSigilVariables.h"
-
 namespace {
 
 // The line state: outside math, inside $...$, $$...$$, \(...\) or \[...\].

@@ -9,9 +9,11 @@
 namespace {
 
 // A '#' starts a comment only at the start of a word.
-bool EndsWord(char c)
+bool HashIsComment(const char* text, int p)
 {
-    return c == ' ' || c == '\t' || (c != 0 && std::strchr(";&|()<>", c) != nullptr);
+    const char before = p > 0 ? text[p - 1] : ' ';
+    return before == ' ' || before == '\t' ||
+           (before != 0 && std::strchr(";&|()<>", before) != nullptr);
 }
 
 // The end of the variable whose '$' is at p, or -1: $name, ${...}, $1, $?.
@@ -41,15 +43,14 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
                           QStringLiteral("SynUNIXShellScriptSyn1"),
                           QStringLiteral("UNIX Shell Scripts (*.sh)|*.sh"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = m_comment = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    m_keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = m_number = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = m_space = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = m_symbol = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_comment = attrs.Comment;
+    m_identifier = attrs.Identifier;
+    m_keyword = attrs.Keyword;
+    m_number = attrs.Number;
+    m_space = attrs.Space;
+    m_symbol = attrs.Symbol;
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -66,9 +67,9 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
              .split(QLatin1Char(' ')),
          m_keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, string},
-                 {"'", "'", 0, true, string},
-                 {"`", "`", '\\', true, string}};
+    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
+                 {"'", "'", 0, true, attrs.String},
+                 {"`", "`", '\\', true, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex;
     // <<EOF, <<-EOF (tab-indented terminator), <<'EOF', << "EOF"; not the <<< here-string.
     r.Heredocs = true;
@@ -77,8 +78,8 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
     r.HeredocBlankBeforeWord = true;
     SetRules(r);
 
-    SetDefaultAttributes(
-        {r.CommentAttribute, r.IdentifierAttribute, m_keyword, string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
+                          r.SpaceAttribute, m_symbol});
     SetSampleSource(QStringLiteral("#!/bin/sh\n"
                                    "# Syntax highlighting\n"
                                    "count=0\n"
@@ -95,20 +96,10 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
 TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
                                                    TJexLineState state, TJexTokenList& tokens) const
 {
-    state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-
     // "a#b", "$#" and "${#x}": a '#' inside a word is no comment; the rest of the line is
     // script again.
-    while (!tokens.empty() && tokens.back().Attribute == m_comment && tokens.back().Start > 0 &&
-           text[tokens.back().Start] == '#' && !EndsWord(text[tokens.back().Start - 1])) {
-        const int c = tokens.back().Start;
-        tokens.pop_back();
-        AppendToken(tokens, c, 1, m_symbol);
-        TJexTokenList rest;
-        state = TJexRuleHighlighter::TokenizeLine(text + c + 1, length - c - 1, 0, rest);
-        for (const TJexToken& t : rest)
-            AppendToken(tokens, t.Start + c + 1, t.Length, t.Attribute);
-    }
+    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_comment,
+                                 m_symbol);
 
     MarkVariables(text, length, tokens);
     return state;

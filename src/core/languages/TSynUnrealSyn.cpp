@@ -4,15 +4,9 @@
 TSynUnrealSyn::TSynUnrealSyn()
     : TJexRuleHighlighter(QStringLiteral("Unreal"), QStringLiteral("SynUnrealSyn1"), QString())
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = m_identifier = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
+    m_identifier = attrs.Identifier;
     r.PreprocessorAttribute = m_preprocessor = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     const int name = AddAttribute(QStringLiteral("Name"), clPurple);
 
@@ -44,16 +38,16 @@ TSynUnrealSyn::TSynUnrealSyn()
              "duplicatetransient databinding instanced interp init archetype crosslevel "
              "crosslevelactive crosslevelpassive")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", '\\', false, string}, {"'", "'", 0, false, name}};
+    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", 0, false, name}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
     r.IdentifierStart = "_`";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "class SamplePawn extends Pawn\n"

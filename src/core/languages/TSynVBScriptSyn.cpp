@@ -5,15 +5,8 @@ TSynVBScriptSyn::TSynVBScriptSyn()
     : TJexRuleHighlighter(QStringLiteral("MS VBScript"), QStringLiteral("SynVBScriptSyn1"),
                           QStringLiteral("VBScript files (*.vbs)|*.vbs"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
 
     // Statements, operators and literals, then the words that are keywords only in their
     // statement (Option Explicit, Public Default, On Error Resume Next).
@@ -27,11 +20,11 @@ TSynVBScriptSyn::TSynVBScriptSyn()
              "stop string sub then to true type typeof until variant wend while with xor "
              "default explicit step")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.LineComments = {"'"};
     r.CommentWords = {"rem"};
     // A doubled quote closes the string and opens the next one at once; the halves merge.
-    r.Strings = {{"\"", "\"", 0, false, string}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     // &HFF and &O17, and the type suffixes of 12% 12& 1.5! 1.5# 1.5@ (not ^, the power).
     r.HexPrefix = "&H";
@@ -39,7 +32,7 @@ TSynVBScriptSyn::TSynVBScriptSyn()
     r.NumberSuffixes = "%&!#@";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("' Syntax highlighting\n"
                                    "Option Explicit\n"

@@ -5,15 +5,8 @@ TSynVBSyn::TSynVBSyn()
     : TJexRuleHighlighter(QStringLiteral("Visual Basic"), QStringLiteral("SynVBSyn1"),
                           QStringLiteral("Visual Basic files (*.bas)|*.bas"))
 {
-    using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    r.CommentAttribute = AddAttribute(QStringLiteral("Comment"), clGreen, A::fsItalic);
-    r.IdentifierAttribute = AddAttribute(QStringLiteral("Identifier"));
-    const int keyword = AddAttribute(QStringLiteral("Reserved Word"), clNone, A::fsBold);
-    const int string = AddAttribute(QStringLiteral("String"), clBlue);
-    r.NumberAttribute = AddAttribute(QStringLiteral("Number"), clRed);
-    r.SpaceAttribute = AddAttribute(QStringLiteral("Space"));
-    r.SymbolAttribute = AddAttribute(QStringLiteral("Symbol"));
+    const TStandardAttributes attrs = AddStandardAttributes(r);
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGray);
 
     // Statements, operators, data types and conversion functions, then the words that are
@@ -33,11 +26,11 @@ TSynVBSyn::TSynVBSyn()
              "access append attribute base binary compare explicit len module output random "
              "read shared spc tab text")
              .split(QLatin1Char(' ')),
-         keyword, false});
+         attrs.Keyword, false});
     r.LineComments = {"'"};
     r.CommentWords = {"rem"};
     // A doubled quote closes the string and opens the next one at once; the halves merge.
-    r.Strings = {{"\"", "\"", 0, false, string}};
+    r.Strings = {{"\"", "\"", 0, false, attrs.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     // &HFF and &O17, and the type suffixes of 12% 12& 1.5! 1.5# 1.5@ (not ^, the power).
     r.HexPrefix = "&H";
@@ -46,7 +39,7 @@ TSynVBSyn::TSynVBSyn()
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, keyword, string,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("' Syntax highlighting\n"
                                    "Option Explicit\n"

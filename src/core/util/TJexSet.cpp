@@ -19,9 +19,6 @@ const TJexSetType* FindRegistered(const QString& name)
 }
 } // namespace
 
-// Defined beside the list of the program's set types.
-void RegisterBuiltinSetTypes();
-
 const TJexSetType& TJexSetTypes::Register(const TJexSetType& type)
 {
     if (const TJexSetType* existing = FindRegistered(type.Name))
@@ -32,13 +29,11 @@ const TJexSetType& TJexSetTypes::Register(const TJexSetType& type)
 
 const TJexSetType* TJexSetTypes::Find(const QString& name)
 {
-    RegisterBuiltinSetTypes();
     return FindRegistered(name);
 }
 
 QStringList TJexSetTypes::Names()
 {
-    RegisterBuiltinSetTypes();
     QStringList names;
     for (const TJexSetType& t : Registry())
         names << t.Name;

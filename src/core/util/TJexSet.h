@@ -66,7 +66,9 @@ private:
     QString m_message;
 };
 
-// Every set type the program writes to settings files, so that they can be found by name.
+// The set types registered so far, so that they can be found by name. A set type registers
+// itself when it is first used; the settings layer knows the list of the program's types and
+// registers them all before it looks one up (FindSetType in core/settings/uSetTypes.h).
 namespace TJexSetTypes {
 // Registers a type; returns it for static initialisation. Types live for the whole run.
 const TJexSetType& Register(const TJexSetType& type);

@@ -9,6 +9,7 @@
 // Each returns an empty string or a description of the first fault.
 
 #include "core/highlight/TJexHighlighter.h"
+#include "core/highlight/uLineWalker.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,30 +17,6 @@
 #include <QStringList>
 
 namespace HighlighterInvariants {
-
-struct TLineResult
-{
-    TJexLineState StartState = 0;
-    TJexLineState EndState = 0;
-    TJexTokenList Tokens;
-};
-
-// Lines of a text with LF, CR LF or CR line breaks, without the breaks.
-inline QList<QByteArray> SplitLines(const QByteArray& text)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.append(text.mid(start));
-    return lines;
-}
 
 inline QString CheckCoverage(const TJexHighlighter& h, const QByteArray& line,
                              const TJexTokenList& tokens)
@@ -60,27 +37,11 @@ inline QString CheckCoverage(const TJexHighlighter& h, const QByteArray& line,
     return {};
 }
 
-inline QList<TLineResult> TokenizeText(const TJexHighlighter& h, const QList<QByteArray>& lines)
-{
-    QList<TLineResult> results;
-    TJexTokenList tokens;
-    TJexLineState state = 0;
-    for (const QByteArray& line : lines) {
-        TLineResult r;
-        r.StartState = state;
-        state = h.TokenizeLine(line.constData(), static_cast<int>(line.size()), state, tokens);
-        r.EndState = state;
-        r.Tokens = tokens;
-        results.append(r);
-    }
-    return results;
-}
-
 // All three checks over a text with LF line breaks.
 inline QString Check(const TJexHighlighter& h, const QByteArray& text)
 {
     const QList<QByteArray> lines = SplitLines(text);
-    const QList<TLineResult> results = TokenizeText(h, lines);
+    const QList<TJexLineTokens> results = TokenizeLines(h, lines);
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const QString fault = CheckCoverage(h, lines[k], results[k].Tokens);
         if (!fault.isEmpty())
@@ -89,7 +50,7 @@ inline QString Check(const TJexHighlighter& h, const QByteArray& text)
 
     QByteArray crlf = text;
     crlf.replace("\n", "\r\n");
-    const QList<TLineResult> crlfResults = TokenizeText(h, SplitLines(crlf));
+    const QList<TJexLineTokens> crlfResults = TokenizeText(h, crlf);
     if (crlfResults.size() != results.size())
         return QStringLiteral("%1 lines with CR LF, %2 with LF")
             .arg(crlfResults.size())
@@ -132,7 +93,7 @@ inline QStringList Pieces(const TJexHighlighter& h, const QByteArray& line,
 inline QStringList AttributesUsed(const TJexHighlighter& h, const QByteArray& text)
 {
     QStringList used;
-    for (const TLineResult& r : TokenizeText(h, SplitLines(text)))
+    for (const TJexLineTokens& r : TokenizeText(h, text))
         for (const TJexToken& t : r.Tokens) {
             const QString name = TokenAttributeName(h, t.Attribute);
             if (!used.contains(name))

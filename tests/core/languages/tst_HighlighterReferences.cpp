@@ -5,6 +5,7 @@
 // references are written instead (scripts/rewrite-highlight-references.sh).
 #include "core/highlight/TJexHighlighter.h"
 #include "core/highlight/TJexPlainHighlighter.h"
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/uHighlighters.h"
 #include "core/languages/uLangList.h"
 #include "highlight/uHighlighterInvariants.h"
@@ -59,9 +60,8 @@ QByteArray Quoted(const QByteArray& text)
 // "line: end state 0x...".
 QByteArrayList Describe(const TJexHighlighter& h, const QByteArray& text)
 {
-    using namespace HighlighterInvariants;
     const QList<QByteArray> lines = SplitLines(text);
-    const QList<TLineResult> results = TokenizeText(h, lines);
+    const QList<TJexLineTokens> results = TokenizeLines(h, lines);
     QByteArrayList out;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const QByteArray number = QByteArray::number(k + 1);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynADSP21xxSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -104,8 +105,7 @@ void TestSynADSP21xxSyn::braceCommentOverLines()
     // only where the line starts outside the comment.
     TSynADSP21xxSyn h;
     const QList<QByteArray> lines{"AR = 1; { one", "x: two }  y: AR = 2;", "z: NOP;"};
-    const QList<HighlighterInvariants::TLineResult> r =
-        HighlighterInvariants::TokenizeText(h, lines);
+    const QList<TJexLineTokens> r = TokenizeLines(h, lines);
     QVERIFY(r[0].EndState != 0);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines[1], r[1].Tokens),
              (QStringList{"Comment:x: two }", "Space:  ", "Identifier:y",

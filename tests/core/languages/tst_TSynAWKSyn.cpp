@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynAWKSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -91,7 +92,7 @@ void TestSynAWKSyn::multiLine()
     // A string continued by a backslash at the line's end.
     TSynAWKSyn h;
     const QByteArrayList lines{"s = \"a\\", "b\" $1"};
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QVERIFY(results.first().EndState != 0);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens),
              (QStringList{"String:b\"", "Space: ", "Variable:$1"}));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynCSSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -147,7 +148,7 @@ void TestSynCSSyn::multiLine()
     QFETCH(QByteArrayList, lines);
     QFETCH(QStringList, expected);
     TSynCSSyn h;
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens), expected);
     QCOMPARE(results.last().EndState, 0u);
 }

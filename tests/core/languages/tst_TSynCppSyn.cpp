@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynCppSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -156,7 +157,7 @@ void TestSynCppSyn::multiLine()
     QFETCH(QByteArrayList, lines);
     QFETCH(QStringList, expected);
     TSynCppSyn h;
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens), expected);
     QCOMPARE(results.last().EndState, 0u);
 }

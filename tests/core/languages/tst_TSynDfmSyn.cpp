@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynDfmSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -92,7 +93,7 @@ void TestSynDfmSyn::tokens()
     QFETCH(QStringList, expected);
     QFETCH(bool, open);
     TSynDfmSyn h;
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens), expected);
     QCOMPARE(results.last().EndState != 0, open);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynGWScriptSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -90,8 +91,7 @@ void TestSynGWScriptSyn::blockCommentOverLines()
 {
     TSynGWScriptSyn h;
     const QList<QByteArray> lines{"/* start", "x: still */ y: send();"};
-    const QList<HighlighterInvariants::TLineResult> r =
-        HighlighterInvariants::TokenizeText(h, lines);
+    const QList<TJexLineTokens> r = TokenizeLines(h, lines);
     QVERIFY(r[0].EndState != 0);
     // Inside the comment the line's first word is no label, nor is one after it.
     QCOMPARE(HighlighterInvariants::Pieces(h, lines[1], r[1].Tokens),

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynHTMLSyn.h"
 #include "core/languages/TSynJScriptSyn.h"
 #include "core/languages/TSynMultiSynHTML.h"
@@ -35,7 +36,7 @@ struct TFixture
 
     QStringList LastLine(const QByteArrayList& lines)
     {
-        const auto results = HighlighterInvariants::TokenizeText(Multi, lines);
+        const auto results = TokenizeLines(Multi, lines);
         return HighlighterInvariants::Pieces(Multi, lines.last(), results.last().Tokens);
     }
 };
@@ -99,7 +100,7 @@ void TestSynMultiSynHTML::invariants()
         f.Multi, {"<script>\na\nb\nc\nd</script>x<script>\ne\nf\ng\nh\ni\nj</script>"});
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     const QByteArrayList lines{"<script>", "a", "b"};
-    const auto results = HighlighterInvariants::TokenizeText(f.Multi, lines);
+    const auto results = TokenizeLines(f.Multi, lines);
     QVERIFY(results[1].EndState != results[2].EndState);
     TJexTokenList tokens;
     QCOMPARE(f.Multi.TokenizeLine("</script>", 9, results[2].EndState, tokens), 0u);

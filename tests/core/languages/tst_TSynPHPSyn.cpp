@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynPHPSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -138,7 +139,7 @@ void TestSynPHPSyn::multiLine()
     QFETCH(QStringList, expected);
     QFETCH(bool, open);
     TSynPHPSyn h;
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens), expected);
     QCOMPARE(results.last().EndState != 0, open);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynSQLSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -117,7 +118,7 @@ void TestSynSQLSyn::multiLine()
     QFETCH(QByteArrayList, lines);
     QFETCH(QStringList, expected);
     TSynSQLSyn h;
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens), expected);
     QCOMPARE(results.last().EndState, 0u);
 }

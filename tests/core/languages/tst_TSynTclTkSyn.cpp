@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynTclTkSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -101,7 +102,7 @@ void TestSynTclTkSyn::multiLine()
     // A string over lines; a '#' after it starts no command.
     TSynTclTkSyn h;
     const QByteArrayList lines{"puts \"a", "b\" #c $d"};
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens),
              (QStringList{"String:b\"", "Space: ", "Symbol:#", "Identifier:c",
                           "Space: ", "Variable:$d"}));

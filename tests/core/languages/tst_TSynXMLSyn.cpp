@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynXMLSyn.h"
 #include "highlight/uHighlighterInvariants.h"
 
@@ -89,7 +90,7 @@ void TestSynXMLSyn::tokens()
     QFETCH(QStringList, expected);
     QFETCH(bool, open);
     TSynXMLSyn h;
-    const auto results = HighlighterInvariants::TokenizeText(h, lines);
+    const auto results = TokenizeLines(h, lines);
     QCOMPARE(HighlighterInvariants::Pieces(h, lines.last(), results.last().Tokens), expected);
     QCOMPARE(results.last().EndState != 0, open);
 }

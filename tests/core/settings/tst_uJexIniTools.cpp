@@ -2,6 +2,7 @@
 #include "core/search/TSynSearchOptions.h"
 #include "core/settings/TIniFile.h"
 #include "core/settings/uJexIniTools.h"
+#include "core/settings/uSetTypes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,8 +20,8 @@ private slots:
 void TestJexIniTools::setsByName()
 {
     const TJexSetType& type = SynSearchOptionsType();
-    QCOMPARE(TJexSetTypes::Find(QStringLiteral("tsynsearchoptions")), &type);
-    QVERIFY(TJexSetTypes::Names().contains(QStringLiteral("TSynEditorOptions")));
+    QCOMPARE(FindSetType(QStringLiteral("tsynsearchoptions")), &type);
+    QVERIFY(SetTypeNames().contains(QStringLiteral("TSynEditorOptions")));
 
     TSynSearchOptions set{ssoEntireScope, ssoMatchCase};
     QCOMPARE(SetToString(type, set.Bits()), QStringLiteral("ssoMatchCase,ssoEntireScope"));
