@@ -85,7 +85,7 @@ void ReplaceAllThroughDialog(benchmark::State& state, bool regex)
         });
         prompts.MessageAnswers.enqueue(idOK);
         state.ResumeTiming();
-        setup->Main->RunCommand(QString::fromLatin1(ActionName::actReplaceText));
+        setup->Main->RunCommand(QString(ActionName::actReplaceText));
         state.PauseTiming();
         const QList<TScriptedPrompts::TAsked> messages = prompts.Messages();
         if (messages.size() != 1 || !messages[0].Text.contains(QString::number(kMatches)))

@@ -72,7 +72,7 @@ void RemoveLineBreaks200MB(benchmark::State& state)
 
 // The whole command as the user runs it on a 200 MB document: selection out, transformed,
 // back in as one undo step.
-void CommandThroughMainWindow(benchmark::State& state, const char* command)
+void CommandThroughMainWindow(benchmark::State& state, TJexCommandId command)
 {
     QTemporaryDir home;
     qputenv("JEXEDITOR_HOME", home.path().toUtf8());
@@ -97,11 +97,11 @@ void CommandThroughMainWindow(benchmark::State& state, const char* command)
         state.PauseTiming();
         editor.SetText(QString());
         editor.SetTextUtf8(bytes);
-        main.RunCommand(QString::fromLatin1(ActionName::actEditSelectAll));
+        main.RunCommand(QString(ActionName::actEditSelectAll));
         // Removing the line breaks of 200 MB asks first.
         prompts.MessageAnswers.enqueue(idYes);
         state.ResumeTiming();
-        main.RunCommand(QString::fromLatin1(command));
+        main.RunCommand(command);
     }
 }
 
