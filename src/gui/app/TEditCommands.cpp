@@ -70,7 +70,10 @@ QList<TJexCommand> TEditCommands::Commands()
                    [this, status, f] { TransformSelection(QString::fromUtf8(status), f); });
     };
     const auto replayed = [](TJexCommand c, std::function<void(const QVariant&)> replay) {
-        c.Replay = std::move(replay);
+        c.Replay = [replay = std::move(replay)](const QVariant& data) {
+            replay(data);
+            return true;
+        };
         return c;
     };
     const auto wrap = [this](const QString& text, const QString& lineBreak) {

@@ -54,7 +54,10 @@ QList<TJexCommand> TFileCommands::Commands()
         return c;
     };
     const auto replayed = [this](TJexCommand c, void (TFileCommands::*replay)(const QVariant&)) {
-        c.Replay = [this, replay](const QVariant& data) { (this->*replay)(data); };
+        c.Replay = [this, replay](const QVariant& data) {
+            (this->*replay)(data);
+            return true;
+        };
         return c;
     };
     const QKeySequence none;

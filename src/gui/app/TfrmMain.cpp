@@ -335,13 +335,6 @@ void TfrmMain::ReportCommand(TJexCommandId command, const QVariant& data)
     emit CommandExecuted(command.Number != 0 ? command.Number : -1, command, data);
 }
 
-void TfrmMain::EndMacroPlayback()
-{
-    TJexSynMacroRecorder& recorder = MacroRecorder();
-    if (recorder.State() == TSynMacroState::Playing)
-        recorder.StopPlayback();
-}
-
 void TfrmMain::UpdateCommandStates()
 {
     const TFrmEditor* editor = ActiveEditor();
@@ -703,14 +696,16 @@ void TfrmMain::ProcessUserCommand(TSynCommandEvent& event)
     event.Handled = true;
     const TJexCommand& row = m_rows[action];
     // While recording, the action's handler records what it does.
-    if (!row.Replay || MacroRecorder().State() == TSynMacroState::Recording) {
+    TJexSynMacroRecorder& recorder = MacroRecorder();
+    if (!row.Replay || recorder.State() == TSynMacroState::Recording) {
         RunCommand(action);
         return;
     }
     if (event.Data.isValid() && !event.Data.isNull()) {
         // A copy: the replay may add commands, which would move the row.
         const auto replay = row.Replay;
-        replay(event.Data);
+        if (!replay(event.Data) && recorder.State() == TSynMacroState::Playing)
+            recorder.StopPlayback();
     }
 }
 

@@ -174,7 +174,6 @@ public:
     bool IsActiveDocument(const TFrmEditor* editor) const override;
     void DocumentStateChanged(TFrmEditor* editor) override;
     void ReportCommand(TJexCommandId command, const QVariant& data = QVariant()) override;
-    void EndMacroPlayback() override;
     QWidget* HostWindow() override { return this; }
     TJexHistoryList& JexFileHistory() override { return m_fileHistory; }
     void CloseMainWindow() override { close(); }

@@ -59,6 +59,4 @@ public:
     // Tells the observers of commands that the named command ran, with its data (a file
     // name, for example).
     virtual void ReportCommand(TJexCommandId command, const QVariant& data = QVariant()) = 0;
-    // A played macro step could not do its work: a macro being played ends after it.
-    virtual void EndMacroPlayback() = 0;
 };

@@ -61,9 +61,10 @@ struct TJexCommand
     TCommandRecording Recording = TCommandRecording::Action;
     std::function<void()> Execute;
     // For a command recorded with its data (Recording Self): does again what the recorded step
-    // did, with the data it reported (a file name, a TSearchEventData). A macro step without
-    // data does nothing. Null: a played step runs Execute, like a click.
-    std::function<void(const QVariant& data)> Replay;
+    // did, with the data it reported (a file name, a TSearchEventData); false when the step
+    // could not do its work (a search found nothing): a played macro ends after it. A macro
+    // step without data does nothing. Null: a played step runs Execute, like a click.
+    std::function<bool(const QVariant& data)> Replay;
     // The editor command the action carries out (0: none); Keys says whether its keys follow.
     int EditorCommand = 0;
     TCommandKeys Keys = TCommandKeys::Own;

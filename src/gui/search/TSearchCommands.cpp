@@ -60,14 +60,14 @@ QList<TJexCommand> TSearchCommands::Commands()
                   QStringLiteral("Suchen|Text im Dokument suchen"), Qt::CTRL | Qt::Key_F);
     find.Recording = TCommandRecording::Self;
     find.Execute = [this] { actFindTextExecute(); };
-    find.Replay = [this](const QVariant& data) { ReplaySearch(data); };
+    find.Replay = [this](const QVariant& data) { return ReplaySearch(data); };
     rows << find;
     TJexCommand replace =
         searchRow(ActionName::actReplaceText, QStringLiteral("&Ersetzen"),
                   QStringLiteral("Ersetzen|Text im Dokument ersetzen"), Qt::CTRL | Qt::Key_R);
     replace.Recording = TCommandRecording::Self;
     replace.Execute = [this] { actReplaceTextExecute(); };
-    replace.Replay = [this](const QVariant& data) { ReplaySearch(data); };
+    replace.Replay = [this](const QVariant& data) { return ReplaySearch(data); };
     rows << replace;
     TJexCommand next =
         searchRow(ActionName::actFindNext, QStringLiteral("&Vorwärts weitersuchen"),
@@ -199,16 +199,15 @@ bool TSearchCommands::ShowSearchReplaceDialog(bool replace, TSynSearchOptions& o
     return true;
 }
 
-void TSearchCommands::ReplaySearch(const QVariant& data)
+bool TSearchCommands::ReplaySearch(const QVariant& data)
 {
     TFrmEditor* editor = m_host.ActiveEditor();
     if (!editor || !data.canConvert<TSearchEventData>())
-        return;
+        return true;
     const auto search = data.value<TSearchEventData>();
     editor->SearchReplace(search.SearchText, search.ReplaceText, search.Options, search.UseRegex);
     // A played macro ends after a search that found nothing (after its message).
-    if (!editor->LastSearchFound)
-        m_host.EndMacroPlayback();
+    return editor->LastSearchFound;
 }
 
 void TSearchCommands::actFindTextExecute()

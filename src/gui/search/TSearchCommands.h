@@ -25,8 +25,8 @@ public:
 
     QList<TJexCommand> Commands();
     // A played find or replace step: its recorded search (TSearchEventData) in the active
-    // document.
-    void ReplaySearch(const QVariant& data);
+    // document; false when it found nothing.
+    bool ReplaySearch(const QVariant& data);
 
     // Shows the find dialog (`replace` false, `options` the stored find options) or the
     // replace dialog (true, the replace options), proposes the selection of one line or the
