@@ -31,16 +31,13 @@ TSynADSP21xxSyn::TSynADSP21xxSyn()
     int registers = -1;
     int condition = -1;
     int directive = -1;
-    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+    m_std = AddStandardAttributes(r, [&] {
         registers = AddAttribute(QStringLiteral("Register"), clTeal);
         condition = AddAttribute(QStringLiteral("Condition"), clPurple);
         directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
         r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clOlive);
         m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
     });
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
 
     // Instruction words, the operators and options written as words, and the mode names of
     // ENA and DIS.
@@ -51,7 +48,7 @@ TSynADSP21xxSyn::TSynADSP21xxSyn()
              "sat set setbit ss su tglbit toggle tstbit until us uu xor "
              "ar_sat av_latch bit_rev g_mode go_mode m_mode sec_reg timer ints")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     // Data, address generator, program control and system control registers.
     r.Keywords.push_back(
         {QStringLiteral(
@@ -73,7 +70,7 @@ TSynADSP21xxSyn::TSynADSP21xxSyn()
          directive, false});
     r.BlockComments = {{"{", "}"}};
     r.LineComments = {"!"};
-    r.Strings = {{"\"", "\"", 0, false, attrs.String}, {"'", "'", 0, false, attrs.String}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String}, {"'", "'", 0, false, m_std.String}};
     // Fractions of the 1.15 format (0.5r) as well.
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
@@ -81,8 +78,8 @@ TSynADSP21xxSyn::TSynADSP21xxSyn()
     r.IdentifierStart = "_.";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, m_identifier, m_keyword, attrs.String,
-                          r.SpaceAttribute, attrs.Symbol});
+    SetDefaultAttributes({r.CommentAttribute, m_std.Identifier, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("{ Syntax highlighting:\n"
                                    "  a block comment over two lines }\n"
                                    "#include \"def2181.h\"\n"
@@ -103,7 +100,7 @@ TJexLineState TSynADSP21xxSyn::TokenizeLine(const char* text, int length, TJexLi
                                             TJexTokenList& tokens) const
 {
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-    MarkLeadingLabel(text, length, tokens, m_label, 1u << m_identifier, false, true);
+    MarkLeadingLabel(text, length, tokens, m_label, 1u << m_std.Identifier, false, true);
 
     // H#1F and B#0101: a number whose prefix the rules see as a name and a symbol.
     if (std::memchr(text, '#', static_cast<std::size_t>(length))) {
@@ -115,12 +112,12 @@ TJexLineState TSynADSP21xxSyn::TokenizeLine(const char* text, int length, TJexLi
                 !IsHexDigitByte(text[p + 1]))
                 continue;
             const int k = TokenAt(tokens, p - 1);
-            if (tokens[k].Attribute != m_identifier)
+            if (tokens[k].Attribute != m_std.Identifier)
                 continue;
             int end = p + 1;
             while (end < length && IsNameByte(text[end]))
                 ++end;
-            RetagTokenRange(tokens, p - 1, end, m_number);
+            RetagTokenRange(tokens, p - 1, end, m_std.Number);
             p = end;
         }
     }

@@ -32,11 +32,7 @@ TSynAWKSyn::TSynAWKSyn()
                           QStringLiteral("AWK Script (*.awk)|*.awk"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -50,7 +46,7 @@ TSynAWKSyn::TSynAWKSyn()
              "rand rshift sin split sprintf sqrt srand strftime strtonum sub substr system "
              "systime tolower toupper typeof xor")
              .split(QLatin1Char(' ')),
-         m_keyword, true});
+         m_std.Keyword, true});
     r.Keywords.push_back(
         {QStringLiteral("ARGC ARGIND ARGV BINMODE CONVFMT ENVIRON ERRNO FIELDWIDTHS FILENAME FNR "
                         "FPAT FS IGNORECASE LINT NF NR OFMT OFS ORS PROCINFO RLENGTH RS RSTART RT "
@@ -58,12 +54,12 @@ TSynAWKSyn::TSynAWKSyn()
              .split(QLatin1Char(' ')),
          m_variable, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', false, attrs.String}};
+    r.Strings = {{"\"", "\"", '\\', false, m_std.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("# Syntax highlighting\n"
                                    "BEGIN { FS = \":\"; total = 0 }\n"
                                    "\n"
@@ -88,7 +84,7 @@ TJexLineState TSynAWKSyn::TokenizeLine(const char* text, int length, TJexLineSta
 void TSynAWKSyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
 {
     // A variable lies over code only: no string or comment inside.
-    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_symbol, m_variable,
-                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                           (1u << m_number) | (1u << m_variable));
+    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_std.Symbol, m_variable,
+                       (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                           (1u << m_std.Number) | (1u << m_variable));
 }

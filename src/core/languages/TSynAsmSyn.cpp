@@ -11,13 +11,12 @@ TSynAsmSyn::TSynAsmSyn()
     TJexRuleSet r;
     int registers = -1;
     int directive = -1;
-    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+    m_std = AddStandardAttributes(r, [&] {
         registers = AddAttribute(QStringLiteral("Register"), clTeal);
         directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
         r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clOlive);
         m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
     });
-    m_identifier = attrs.Identifier;
 
     r.Keywords.push_back(
         {QStringLiteral(
@@ -71,7 +70,7 @@ TSynAsmSyn::TSynAsmSyn()
              "stmxcsr subpd subps subsd subss ucomisd ucomiss unpckhpd unpckhps unpcklpd "
              "unpcklps xorpd xorps")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral(
              "al ah ax eax rax bl bh bx ebx rbx cl ch cx ecx rcx dl dh dx edx rdx si esi rsi "
@@ -101,9 +100,9 @@ TSynAsmSyn::TSynAsmSyn()
          directive, false});
     r.LineComments = {";"};
     // 'it''s': a doubled quote stands for itself, as MASM has it.
-    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true},
-                 {"'", "'", 0, false, attrs.String, -1, true},
-                 {"`", "`", '\\', false, attrs.String}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String, -1, true},
+                 {"'", "'", 0, false, m_std.String, -1, true},
+                 {"`", "`", '\\', false, m_std.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfBinary | TJexRuleSet::nfFloat;
     r.HexPrefix = "$";
@@ -113,7 +112,7 @@ TSynAsmSyn::TSynAsmSyn()
     r.IdentifierContinue = "_.?@$";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, m_identifier, attrs.Keyword, attrs.String,
+    SetDefaultAttributes({r.CommentAttribute, m_std.Identifier, m_std.Keyword, m_std.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("; Syntax highlighting\n"
                                    "%define COUNT 10\n"
@@ -134,6 +133,6 @@ TJexLineState TSynAsmSyn::TokenizeLine(const char* text, int length, TJexLineSta
                                        TJexTokenList& tokens) const
 {
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-    MarkLeadingLabel(text, length, tokens, m_label, 1u << m_identifier, false, true);
+    MarkLeadingLabel(text, length, tokens, m_label, 1u << m_std.Identifier, false, true);
     return state;
 }

@@ -17,6 +17,6 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_identifier = -1;
+    TStandardAttributes m_std;
     int m_label = -1;
 };

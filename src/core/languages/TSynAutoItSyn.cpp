@@ -59,12 +59,7 @@ TSynAutoItSyn::TSynAutoItSyn()
                           QStringLiteral("AutoIt Scripts (*.aut;*.ini)|*.aut;*.ini"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_macro = AddAttribute(QStringLiteral("Macro"), clMaroon);
@@ -75,16 +70,16 @@ TSynAutoItSyn::TSynAutoItSyn()
                         "False For Func Global If In Local Next Not Null Or ReDim Return Select "
                         "Static Step Switch Then To True Until Volatile WEnd While With")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.LineComments = {";"};
-    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true},
-                 {"'", "'", 0, false, attrs.String, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String, -1, true},
+                 {"'", "'", 0, false, m_std.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(
         QStringLiteral("; Syntax highlighting\n"
                        "#include <MsgBoxConstants.au3>\n"
@@ -106,7 +101,7 @@ TJexLineState TSynAutoItSyn::TokenizeLine(const char* text, int length, TJexLine
         // The whole line belongs to the block: its opener, its text and its closer.
         tokens.clear();
         if (length > 0)
-            tokens.push_back(TJexToken{0, length, m_comment});
+            tokens.push_back(TJexToken{0, length, m_std.Comment});
         if (block > 0 && depth < kMaxDepth)
             ++depth;
         else if (block < 0)
@@ -115,12 +110,12 @@ TJexLineState TSynAutoItSyn::TokenizeLine(const char* text, int length, TJexLine
     }
     state = TJexRuleHighlighter::TokenizeLine(
         text, length, state & ~(kBlock | (kMaxDepth << kDepthShift)), tokens);
-    const quint32 code =
-        (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) | (1u << m_number);
+    const quint32 code = (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                         (1u << m_std.Number);
     // Each pass only where its sigil occurs.
     if (length > 0 && std::memchr(text, '$', length))
-        MarkSigilVariables(text, length, tokens, "$", NameEnd, m_symbol, m_variable, code);
+        MarkSigilVariables(text, length, tokens, "$", NameEnd, m_std.Symbol, m_variable, code);
     if (length > 0 && std::memchr(text, '@', length))
-        MarkSigilVariables(text, length, tokens, "@", NameEnd, m_symbol, m_macro, code);
+        MarkSigilVariables(text, length, tokens, "@", NameEnd, m_std.Symbol, m_macro, code);
     return state;
 }

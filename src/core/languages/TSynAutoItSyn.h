@@ -16,11 +16,7 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_comment = -1;
-    int m_identifier = -1;
-    int m_keyword = -1;
-    int m_number = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_variable = -1;
     int m_macro = -1;
 };

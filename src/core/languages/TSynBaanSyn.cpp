@@ -7,10 +7,7 @@ TSynBaanSyn::TSynBaanSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_identifier = attrs.Identifier;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_label = AddAttribute(QStringLiteral("Label"), clNavy, A::fsBold);
 
@@ -28,15 +25,15 @@ TSynBaanSyn::TSynBaanSyn()
              "commit.transaction abort.transaction db.retry.point set.mem set.fmax "
              "to.date to.long to.string")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, true});
+         m_std.Keyword, true});
     r.LineComments = {"|"};
-    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.IdentifierContinue = "_.";
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("|****** Syntax highlighting\n"
                                    "#include <bic_dam>\n"
@@ -66,10 +63,10 @@ TJexLineState TSynBaanSyn::TokenizeLine(const char* text, int length, TJexLineSt
 
     // A section label: the line's first word, not a keyword, directly followed by ':'.
     std::size_t k = 0;
-    if (k < tokens.size() && tokens[k].Attribute == m_space)
+    if (k < tokens.size() && tokens[k].Attribute == m_std.Space)
         ++k;
-    if (k + 1 < tokens.size() && tokens[k].Attribute == m_identifier &&
-        tokens[k + 1].Attribute == m_symbol && text[tokens[k + 1].Start] == ':') {
+    if (k + 1 < tokens.size() && tokens[k].Attribute == m_std.Identifier &&
+        tokens[k + 1].Attribute == m_std.Symbol && text[tokens[k + 1].Start] == ':') {
         TJexToken& word = tokens[k];
         word.Attribute = m_label;
         ++word.Length;

@@ -16,8 +16,6 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_identifier = -1;
+    TStandardAttributes m_std;
     int m_label = -1;
-    int m_space = -1;
-    int m_symbol = -1;
 };

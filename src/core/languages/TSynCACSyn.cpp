@@ -29,14 +29,7 @@ TSynCACSyn::TSynCACSyn()
                           QStringLiteral("CA-Clipper files (*.prg, *.ch, *.inc)|*.prg;*.ch;*.inc"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_string = attrs.String;
-    m_number = attrs.Number;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGreen);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
     m_constant = AddAttribute(QStringLiteral("Constant"), clPurple);
@@ -62,7 +55,7 @@ TSynCACSyn::TSynCACSyn()
                             "QUIT READ REST RUN SAVE SAY SEEK SET SKIP SORT STEP SUM TEXT "
                             "ENDTEXT TO TOP TYPE USE WAIT WHEN WITH ZAP")
                  .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral(
              "AADD ABS ACHOICE ACLONE ACOPY ADEL AEVAL AFILL AINS ALERT ALLTRIM ARRAY ASC ASCAN "
@@ -82,12 +75,13 @@ TSynCACSyn::TSynCACSyn()
     r.LineComments = {"//", "&&"};
     r.BlockComments = {{"/*", "*/"}};
     // Strings in [ ] are found by the tokenizer below.
-    r.Strings = {{"\"", "\"", 0, false, m_string}, {"'", "'", 0, false, m_string}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String}, {"'", "'", 0, false, m_std.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat | TJexRuleSet::nfHex;
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({m_comment, m_identifier, m_keyword, m_string, m_space, m_symbol});
+    SetDefaultAttributes(
+        {m_std.Comment, m_std.Identifier, m_std.Keyword, m_std.String, m_std.Space, m_std.Symbol});
     SetSampleSource(QStringLiteral("* Syntax highlighting\n"
                                    "#include \"inkey.ch\"\n"
                                    "/* A block\n"
@@ -108,18 +102,19 @@ TJexLineState TSynCACSyn::TokenizeLine(const char* text, int length, TJexLineSta
         const int comment = XBaseCommentLine(text, length);
         if (comment >= 0) {
             tokens.clear();
-            AppendToken(tokens, 0, comment, m_space);
-            AppendToken(tokens, comment, length - comment, m_comment);
+            AppendToken(tokens, 0, comment, m_std.Space);
+            AppendToken(tokens, comment, length - comment, m_std.Comment);
             return 0;
         }
     }
-    state = TokenizeWithBracketStrings(*this, text, length, state, m_symbol, m_string,
-                                       (1u << m_keyword), tokens);
-    const quint32 code = (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                         (1u << m_function) | (1u << m_number) | (1u << m_constant);
+    state = TokenizeWithBracketStrings(*this, text, length, state, m_std.Symbol, m_std.String,
+                                       (1u << m_std.Keyword), tokens);
+    const quint32 code = (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                         (1u << m_function) | (1u << m_std.Number) | (1u << m_constant);
     if (HasDotWord(text, length, OperatorEnd))
-        MarkSigilVariables(text, length, tokens, ".", OperatorEnd, m_symbol, m_keyword, code);
+        MarkSigilVariables(text, length, tokens, ".", OperatorEnd, m_std.Symbol, m_std.Keyword,
+                           code);
     if (HasDotWord(text, length, ConstantEnd))
-        MarkSigilVariables(text, length, tokens, ".", ConstantEnd, m_symbol, m_constant, code);
+        MarkSigilVariables(text, length, tokens, ".", ConstantEnd, m_std.Symbol, m_constant, code);
     return state;
 }

@@ -17,13 +17,7 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_comment = -1;
-    int m_keyword = -1;
+    TStandardAttributes m_std;
     int m_function = -1;
-    int m_string = -1;
-    int m_space = -1;
-    int m_symbol = -1;
-    int m_identifier = -1;
-    int m_number = -1;
     int m_constant = -1;
 };

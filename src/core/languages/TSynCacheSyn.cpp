@@ -60,11 +60,7 @@ TSynCacheSyn::TSynCacheSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
     m_macro = AddAttribute(QStringLiteral("Macro"), clPurple);
@@ -78,13 +74,13 @@ TSynCacheSyn::TSynCacheSyn()
                         "trollback try tstart use view while write xecute zbreak zinsert zkill "
                         "zload znspace zprint zquit zremove zsave ztrap zwrite zzdump")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     // '_' is the concatenation operator; '%' starts system names (%Library, %SYS).
     r.IdentifierStart = "%";
     r.IdentifierContinue = "";
     r.LineComments = {"##;", "#;", "//", ";"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
     SetRules(r);
@@ -94,11 +90,11 @@ TSynCacheSyn::TSynCacheSyn()
          {"b", "c",  "d",  "e",  "el", "f",   "g",  "h",  "i",   "j",  "k",  "l", "m",
           "n", "o",  "p",  "q",  "r",  "ret", "s",  "tc", "tro", "ts", "u",  "v", "w",
           "x", "zb", "zi", "zk", "zl", "zn",  "zp", "zq", "zr",  "zs", "zt", "zw"})
-        m_abbreviations.Add(word, m_keyword);
+        m_abbreviations.Add(word, m_std.Keyword);
     m_abbreviations.Build();
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("#include %occStatus\n"
                                    "#define MaxCount 10\n"
                                    "Main(name) ; Syntax highlighting\n"
@@ -123,13 +119,13 @@ TJexLineState TSynCacheSyn::TokenizeLine(const char* text, int length, TJexLineS
 
     // A word or number in column 1 is a label.
     TJexToken& first = tokens.front();
-    if (first.Start == 0 && (first.Attribute == m_identifier || first.Attribute == m_keyword ||
-                             first.Attribute == m_number))
+    if (first.Start == 0 && (first.Attribute == m_std.Identifier ||
+                             first.Attribute == m_std.Keyword || first.Attribute == m_std.Number))
         first.Attribute = m_label;
 
     // An abbreviated command: after a blank or a dot, before a blank, ':' or the line's end.
     for (TJexToken& t : tokens) {
-        if (t.Attribute != m_identifier || t.Start == 0 ||
+        if (t.Attribute != m_std.Identifier || t.Start == 0 ||
             m_abbreviations.Find(text + t.Start, t.Length) < 0)
             continue;
         const char before = text[t.Start - 1];
@@ -137,13 +133,13 @@ TJexLineState TSynCacheSyn::TokenizeLine(const char* text, int length, TJexLineS
         const char after = end < length ? text[end] : ' ';
         if ((before == ' ' || before == '\t' || before == '.') &&
             (after == ' ' || after == '\t' || after == ':'))
-            t.Attribute = m_keyword;
+            t.Attribute = m_std.Keyword;
     }
 
-    const quint32 code = (1u << m_identifier) | (1u << m_keyword) | (1u << m_number);
-    MarkSigilVariables(text, length, tokens, "$", MacroEnd, m_symbol, m_macro, code);
-    MarkSigilVariables(text, length, tokens, "$", FunctionEnd, m_symbol, m_function, code);
-    MarkSigilVariables(text, length, tokens, "^", GlobalEnd, m_symbol, m_global,
-                       code | (1u << m_symbol));
+    const quint32 code = (1u << m_std.Identifier) | (1u << m_std.Keyword) | (1u << m_std.Number);
+    MarkSigilVariables(text, length, tokens, "$", MacroEnd, m_std.Symbol, m_macro, code);
+    MarkSigilVariables(text, length, tokens, "$", FunctionEnd, m_std.Symbol, m_function, code);
+    MarkSigilVariables(text, length, tokens, "^", GlobalEnd, m_std.Symbol, m_global,
+                       code | (1u << m_std.Symbol));
     return state;
 }

@@ -20,10 +20,7 @@ public:
 
 private:
     TJexKeywordTable m_abbreviations{false};
-    int m_identifier = -1;
-    int m_keyword = -1;
-    int m_number = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_function = -1;
     int m_macro = -1;
     int m_global = -1;

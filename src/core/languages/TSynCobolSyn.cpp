@@ -63,14 +63,7 @@ TSynCobolSyn::TSynCobolSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_string = attrs.String;
-    m_number = attrs.Number;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_sequence = AddAttribute(QStringLiteral("Sequence"), clGray);
     m_label = AddAttribute(QStringLiteral("Label"), clNavy, A::fsBold);
     m_level = AddAttribute(QStringLiteral("Level Number"), clMaroon);
@@ -118,7 +111,7 @@ TSynCobolSyn::TSynCobolSyn()
              "COMP-1 COMP-2 COMP-3 COMP-4 COMP-5 COMPUTATIONAL-1 COMPUTATIONAL-2 "
              "COMPUTATIONAL-3 COMPUTATIONAL-4 COMPUTATIONAL-5 GOBACK")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back({QStringLiteral("ZERO ZEROS ZEROES SPACE SPACES HIGH-VALUE HIGH-VALUES "
                                          "LOW-VALUE LOW-VALUES QUOTE QUOTES NULL NULLS")
                               .split(QLatin1Char(' ')),
@@ -126,15 +119,16 @@ TSynCobolSyn::TSynCobolSyn()
     r.LineComments = {"*>"};
     // Literals may go on in a continuation line: the tokenizer below decides whether an open
     // one does.
-    r.Strings = {{"\"", "\"", 0, true, m_string, -1, true},
-                 {"'", "'", 0, true, m_string, -1, true}};
+    r.Strings = {{"\"", "\"", 0, true, m_std.String, -1, true},
+                 {"'", "'", 0, true, m_std.String, -1, true}};
     // Hexadecimal, national and null-terminated literals: X"0D0A", N"...", Z"...".
     r.StringPrefixes = {"X", "x", "N", "n", "Z", "z"};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.IdentifierContinue = "-_";
     SetRules(r);
 
-    SetDefaultAttributes({m_comment, m_identifier, m_keyword, m_string, m_space, m_symbol});
+    SetDefaultAttributes(
+        {m_std.Comment, m_std.Identifier, m_std.Keyword, m_std.String, m_std.Space, m_std.Symbol});
     SetSampleSource(QStringLiteral(
         "000100* Syntax highlighting\n"
         "000200 IDENTIFICATION DIVISION.                                         SAMPLE\n"
@@ -161,17 +155,17 @@ TJexLineState TSynCobolSyn::TokenizeLine(const char* text, int length, TJexLineS
         return state;
     const char indicator = text[kIndicator];
     if (indicator == '*' || indicator == '/') {
-        AppendToken(tokens, kIndicator, length - kIndicator, m_comment);
+        AppendToken(tokens, kIndicator, length - kIndicator, m_std.Comment);
         return state;
     }
-    AppendToken(tokens, kIndicator, 1, IsBlank(indicator) ? m_space : m_symbol);
+    AppendToken(tokens, kIndicator, 1, IsBlank(indicator) ? m_std.Space : m_std.Symbol);
     const int codeEnd = std::min(length, kCodeEnd);
     int first = kAreaA;
     while (first < codeEnd && IsBlank(text[first]))
         ++first;
     if (first >= codeEnd) {
-        AppendToken(tokens, kAreaA, codeEnd - kAreaA, m_space);
-        AppendToken(tokens, codeEnd, length - codeEnd, m_comment);
+        AppendToken(tokens, kAreaA, codeEnd - kAreaA, m_std.Space);
+        AppendToken(tokens, codeEnd, length - codeEnd, m_std.Comment);
         return state;
     }
 
@@ -179,8 +173,8 @@ TJexLineState TSynCobolSyn::TokenizeLine(const char* text, int length, TJexLineS
     int from = kAreaA;
     TJexLineState carried = 0;
     if (indicator == '-' && state != 0 && (text[first] == '"' || text[first] == '\'')) {
-        AppendToken(tokens, kAreaA, first - kAreaA, m_space);
-        AppendToken(tokens, first, 1, m_string);
+        AppendToken(tokens, kAreaA, first - kAreaA, m_std.Space);
+        AppendToken(tokens, first, 1, m_std.String);
         from = first + 1;
         carried = state;
     }
@@ -188,7 +182,7 @@ TJexLineState TSynCobolSyn::TokenizeLine(const char* text, int length, TJexLineS
     state = TJexRuleHighlighter::TokenizeLine(text + from, codeEnd - from, carried, part);
     AppendShifted(tokens, part, from);
     MarkCode(text, kAreaA, codeEnd, indicator != '-', tokens);
-    AppendToken(tokens, codeEnd, length - codeEnd, m_comment);
+    AppendToken(tokens, codeEnd, length - codeEnd, m_std.Comment);
     return state;
 }
 
@@ -207,25 +201,25 @@ void TSynCobolSyn::MarkCode(const char* text, int codeStart, int codeEnd, bool s
     std::size_t overlayCount = 0;
     bool first = statementStart;
     for (TJexToken& t : tokens) {
-        if (t.Start < codeStart || t.Attribute == m_space)
+        if (t.Start < codeStart || t.Attribute == m_std.Space)
             continue;
         const int end = t.Start + t.Length;
-        if (t.Attribute == m_number && IsDigitWord(text, t.Start, end))
-            t.Attribute = m_identifier;
+        if (t.Attribute == m_std.Number && IsDigitWord(text, t.Start, end))
+            t.Attribute = m_std.Identifier;
         // A numeric literal never ends in its decimal point: "VALUE 0." ends a sentence.
-        if (t.Attribute == m_number && t.Length > 1 && text[end - 1] == '.' &&
+        if (t.Attribute == m_std.Number && t.Length > 1 && text[end - 1] == '.' &&
             overlayCount < overlays.size())
-            overlays[overlayCount++] = {end - 1, 1, m_symbol};
+            overlays[overlayCount++] = {end - 1, 1, m_std.Symbol};
         if (first) {
             // A level number (01, 77, 88) opens a data description entry; a name in area A
             // is a paragraph or section.
-            if (t.Attribute == m_number && t.Length <= 2)
+            if (t.Attribute == m_std.Number && t.Length <= 2)
                 t.Attribute = m_level;
-            else if (t.Attribute == m_identifier && t.Start < kAreaB)
+            else if (t.Attribute == m_std.Identifier && t.Start < kAreaB)
                 t.Attribute = m_label;
             first = false;
         }
-        if (t.Attribute == m_keyword && overlayCount < overlays.size() &&
+        if (t.Attribute == m_std.Keyword && overlayCount < overlays.size() &&
             (IsWord(text, t.Start, end, "PIC") || IsWord(text, t.Start, end, "PICTURE"))) {
             int q = end;
             while (q < codeEnd && IsBlank(text[q]))

@@ -24,13 +24,7 @@ private:
     void MarkCode(const char* text, int codeStart, int codeEnd, bool statementStart,
                   TJexTokenList& tokens) const;
 
-    int m_comment = -1;
-    int m_identifier = -1;
-    int m_keyword = -1;
-    int m_string = -1;
-    int m_number = -1;
-    int m_space = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_sequence = -1;
     int m_label = -1;
     int m_level = -1;

@@ -24,11 +24,7 @@ TSynDmlSyn::TSynDmlSyn()
                           QStringLiteral("GEMBASE files (*.dml,*.gem)|*.DML;*.GEM"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
 
@@ -46,7 +42,7 @@ TSynDmlSyn::TSynDmlSyn()
              "return rollback select send set sort source start_stream stop store stream "
              "then to true unmark until update using value where while with write")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral("abs ascii char date day_of_week format index int length lower max min "
                         "mod month round sqrt string substr time today trim upper value_of "
@@ -54,13 +50,13 @@ TSynDmlSyn::TSynDmlSyn()
              .split(QLatin1Char(' ')),
          m_function, false});
     r.LineComments = {"!"};
-    r.Strings = {{"\"", "\"", 0, false, attrs.String, -1, true},
-                 {"'", "'", 0, false, attrs.String, -1, true}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String, -1, true},
+                 {"'", "'", 0, false, m_std.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("! Syntax highlighting\n"
                                    "PROCEDURE_FORM ORDER_TOTALS (#CUSTOMER)\n"
                                    "    LOCAL #TOTAL, #COUNT\n"
@@ -80,8 +76,8 @@ TJexLineState TSynDmlSyn::TokenizeLine(const char* text, int length, TJexLineSta
                                        TJexTokenList& tokens) const
 {
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-    MarkSigilVariables(text, length, tokens, "#", VariableEnd, m_symbol, m_variable,
-                       (1u << m_identifier) | (1u << m_keyword) | (1u << m_number) |
+    MarkSigilVariables(text, length, tokens, "#", VariableEnd, m_std.Symbol, m_variable,
+                       (1u << m_std.Identifier) | (1u << m_std.Keyword) | (1u << m_std.Number) |
                            (1u << m_function));
     return state;
 }

@@ -39,13 +39,7 @@ TSynFortranSyn::TSynFortranSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_label = AddAttribute(QStringLiteral("Label"), clNavy, A::fsBold);
     m_constant = AddAttribute(QStringLiteral("Constant"), clPurple);
 
@@ -65,16 +59,17 @@ TSynFortranSyn::TSynFortranSyn()
              "PUBLIC PURE RECORD RECURSIVE RESULT SELECT SEQUENCE STRUCTURE TARGET TYPE UNION "
              "USE WHERE")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.LineComments = {"!"};
     // Strings carry into a continuation line; the tokenizer below drops them elsewhere.
-    r.Strings = {{"'", "'", 0, true, attrs.String, -1, true},
-                 {"\"", "\"", 0, true, attrs.String, -1, true}};
+    r.Strings = {{"'", "'", 0, true, m_std.String, -1, true},
+                 {"\"", "\"", 0, true, m_std.String, -1, true}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.IdentifierContinue = "_$";
     SetRules(r);
 
-    SetDefaultAttributes({m_comment, m_identifier, m_keyword, attrs.String, m_space, m_symbol});
+    SetDefaultAttributes(
+        {m_std.Comment, m_std.Identifier, m_std.Keyword, m_std.String, m_std.Space, m_std.Symbol});
     SetSampleSource(QStringLiteral("C     Syntax highlighting\n"
                                    "      PROGRAM DEMO\n"
                                    "      IMPLICIT NONE\n"
@@ -99,7 +94,7 @@ TJexLineState TSynFortranSyn::TokenizeLine(const char* text, int length, TJexLin
     const char c = text[0];
     // A comment line may stand between a statement and its continuation.
     if (c == 'C' || c == 'c' || c == '*' || c == '!') {
-        AppendToken(tokens, 0, length, m_comment);
+        AppendToken(tokens, 0, length, m_std.Comment);
         return state;
     }
     // The label field ends at column 6 or at a tab.
@@ -110,22 +105,22 @@ TJexLineState TSynFortranSyn::TokenizeLine(const char* text, int length, TJexLin
             break;
         }
     for (int p = 0; p < field; ++p)
-        AppendToken(tokens, p, 1, IsBlank(text[p]) ? m_space : m_label);
+        AppendToken(tokens, p, 1, IsBlank(text[p]) ? m_std.Space : m_label);
 
     int codeStart;
     bool continued;
     if (field < length && text[field] == '\t') {
-        AppendToken(tokens, field, 1, m_space);
+        AppendToken(tokens, field, 1, m_std.Space);
         codeStart = field + 1;
         continued = codeStart < length && text[codeStart] >= '1' && text[codeStart] <= '9';
         if (continued)
-            AppendToken(tokens, codeStart++, 1, m_symbol);
+            AppendToken(tokens, codeStart++, 1, m_std.Symbol);
     } else if (length > kContinuation) {
         const char mark = text[kContinuation];
         continued = !IsBlank(mark) && mark != '0';
         AppendToken(tokens, kContinuation, 1,
-                    continued       ? m_symbol
-                    : IsBlank(mark) ? m_space
+                    continued       ? m_std.Symbol
+                    : IsBlank(mark) ? m_std.Space
                                     : m_label);
         codeStart = kCodeStart;
     } else {
@@ -143,12 +138,12 @@ TJexLineState TSynFortranSyn::TokenizeLine(const char* text, int length, TJexLin
     for (int p = 0; p < codeEnd && blank; ++p)
         blank = IsBlank(text[p]);
     if (blank)
-        AppendToken(tokens, codeStart, codeEnd - codeStart, m_space);
+        AppendToken(tokens, codeStart, codeEnd - codeStart, m_std.Space);
     else if (codeStart < codeEnd)
         state = TokenizeCode(text, codeStart, codeEnd, continued ? state : 0, tokens);
     else if (!continued)
         state = 0;
-    AppendToken(tokens, codeEnd, length - codeEnd, m_comment);
+    AppendToken(tokens, codeEnd, length - codeEnd, m_std.Comment);
     return state;
 }
 
@@ -163,7 +158,7 @@ TJexLineState TSynFortranSyn::TokenizeCode(const char* text, int from, int end, 
         // A number that runs into a dot operator ends before it; the rest is code again.
         int cut = -1;
         for (const TJexToken& t : part) {
-            if (t.Attribute != m_number || !(operators || constants))
+            if (t.Attribute != m_std.Number || !(operators || constants))
                 continue;
             for (int p = from + t.Start; p < from + t.Start + t.Length && cut < 0; ++p)
                 if (OperatorEnd(text, end, p) > 0 || ConstantEnd(text, end, p) > 0)
@@ -185,11 +180,11 @@ TJexLineState TSynFortranSyn::TokenizeCode(const char* text, int from, int end, 
         state = 0;
     }
     // The dot operators and logical constants, where they stand in code.
-    const quint32 code = (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                         (1u << m_number) | (1u << m_constant);
+    const quint32 code = (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                         (1u << m_std.Number) | (1u << m_constant);
     if (operators)
-        MarkSigilVariables(text, end, tokens, ".", OperatorEnd, m_symbol, m_keyword, code);
+        MarkSigilVariables(text, end, tokens, ".", OperatorEnd, m_std.Symbol, m_std.Keyword, code);
     if (constants)
-        MarkSigilVariables(text, end, tokens, ".", ConstantEnd, m_symbol, m_constant, code);
+        MarkSigilVariables(text, end, tokens, ".", ConstantEnd, m_std.Symbol, m_constant, code);
     return state;
 }

@@ -25,12 +25,7 @@ private:
     TJexLineState TokenizeCode(const char* text, int from, int end, TJexLineState state,
                                TJexTokenList& tokens) const;
 
-    int m_comment = -1;
-    int m_identifier = -1;
-    int m_keyword = -1;
-    int m_number = -1;
-    int m_space = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_label = -1;
     int m_constant = -1;
 };

@@ -30,14 +30,7 @@ TSynFoxproSyn::TSynFoxproSyn()
                           QStringLiteral("Foxpro Files (*.prg)|*.prg"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_string = attrs.String;
-    m_number = attrs.Number;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clGreen);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
     m_constant = AddAttribute(QStringLiteral("Constant"), clPurple);
@@ -71,7 +64,7 @@ TSynFoxproSyn::TSynFoxproSyn()
                  "ECHO ESCAPE EXACT INNER LIBRARY NOWAIT OLEPUBLIC PATH PROGRAM PROMPT SAFETY "
                  "STATUS TABLE TALK TIMEOUT")
                  .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral(
              "ABS ACOPY ADDBS ADEL ADIR AELEMENT AFIELDS AINS ALEN ALLTRIM ASC ASCAN ASORT AT ATC "
@@ -86,12 +79,13 @@ TSynFoxproSyn::TSynFoxproSyn()
          m_function, false});
     r.LineComments = {"&&"};
     // Strings in [ ] are found by the tokenizer below.
-    r.Strings = {{"\"", "\"", 0, false, m_string}, {"'", "'", 0, false, m_string}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String}, {"'", "'", 0, false, m_std.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat | TJexRuleSet::nfHex;
     r.DirectiveChar = '#';
     SetRules(r);
 
-    SetDefaultAttributes({m_comment, m_identifier, m_keyword, m_string, m_space, m_symbol});
+    SetDefaultAttributes(
+        {m_std.Comment, m_std.Identifier, m_std.Keyword, m_std.String, m_std.Space, m_std.Symbol});
     SetSampleSource(QStringLiteral("* Syntax highlighting\n"
                                    "#DEFINE MAX_ROWS 100\n"
                                    "LOCAL lnTotal, laRows[MAX_ROWS]\n"
@@ -109,29 +103,30 @@ TJexLineState TSynFoxproSyn::TokenizeLine(const char* text, int length, TJexLine
     const bool continuesComment = length > 0 && text[length - 1] == ';';
     if (state == kCommentContinued) {
         tokens.clear();
-        AppendToken(tokens, 0, length, m_comment);
+        AppendToken(tokens, 0, length, m_std.Comment);
         return continuesComment ? kCommentContinued : 0;
     }
     const int comment = XBaseCommentLine(text, length);
     if (comment >= 0) {
         tokens.clear();
-        AppendToken(tokens, 0, comment, m_space);
-        AppendToken(tokens, comment, length - comment, m_comment);
+        AppendToken(tokens, 0, comment, m_std.Space);
+        AppendToken(tokens, comment, length - comment, m_std.Comment);
         return continuesComment ? kCommentContinued : 0;
     }
-    state = TokenizeWithBracketStrings(*this, text, length, state, m_symbol, m_string,
-                                       (1u << m_keyword), tokens);
-    const quint32 code = (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                         (1u << m_function) | (1u << m_number) | (1u << m_constant);
+    state = TokenizeWithBracketStrings(*this, text, length, state, m_std.Symbol, m_std.String,
+                                       (1u << m_std.Keyword), tokens);
+    const quint32 code = (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                         (1u << m_function) | (1u << m_std.Number) | (1u << m_constant);
     if (HasDotWord(text, length, OperatorEnd))
-        MarkSigilVariables(text, length, tokens, ".", OperatorEnd, m_symbol, m_keyword, code);
+        MarkSigilVariables(text, length, tokens, ".", OperatorEnd, m_std.Symbol, m_std.Keyword,
+                           code);
     if (HasDotWord(text, length, ConstantEnd))
-        MarkSigilVariables(text, length, tokens, ".", ConstantEnd, m_symbol, m_constant, code);
+        MarkSigilVariables(text, length, tokens, ".", ConstantEnd, m_std.Symbol, m_constant, code);
     // A word after the dot of a name is a field or property (cust.note, THIS.Caption), not a
     // command.
     for (TJexToken& t : tokens)
-        if ((t.Attribute == m_keyword || t.Attribute == m_function) && t.Start >= 2 &&
+        if ((t.Attribute == m_std.Keyword || t.Attribute == m_function) && t.Start >= 2 &&
             text[t.Start - 1] == '.' && IsWordChar(static_cast<unsigned char>(text[t.Start - 2])))
-            t.Attribute = m_identifier;
+            t.Attribute = m_std.Identifier;
     return state;
 }

@@ -9,11 +9,10 @@ TSynGWScriptSyn::TSynGWScriptSyn()
 {
     TJexRuleSet r;
     int function = -1;
-    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+    m_std = AddStandardAttributes(r, [&] {
         function = AddAttribute(QStringLiteral("Function"), clNavy);
         m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
     });
-    m_identifier = attrs.Identifier;
 
     // Declarations, types, control flow and the constant words.
     r.Keywords.push_back(
@@ -21,7 +20,7 @@ TSynGWScriptSyn::TSynGWScriptSyn()
                         "for function goto if include int null return string switch true var "
                         "void while")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, true});
+         m_std.Keyword, true});
     // The session commands and the common helpers a script calls.
     r.Keywords.push_back(
         {QStringLiteral("beep capture clear close connect delay dial disconnect download "
@@ -33,11 +32,11 @@ TSynGWScriptSyn::TSynGWScriptSyn()
          function, true});
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, attrs.String}};
+    r.Strings = {{"\"", "\"", '\\', false, m_std.String}, {"'", "'", '\\', false, m_std.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, m_identifier, attrs.Keyword, attrs.String,
+    SetDefaultAttributes({r.CommentAttribute, m_std.Identifier, m_std.Keyword, m_std.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "/* log in to the mailbox\n"
@@ -60,6 +59,6 @@ TJexLineState TSynGWScriptSyn::TokenizeLine(const char* text, int length, TJexLi
                                             TJexTokenList& tokens) const
 {
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-    MarkLeadingLabel(text, length, tokens, m_label, 1u << m_identifier, false, true);
+    MarkLeadingLabel(text, length, tokens, m_label, 1u << m_std.Identifier, false, true);
     return state;
 }

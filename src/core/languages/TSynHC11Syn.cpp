@@ -14,15 +14,10 @@ TSynHC11Syn::TSynHC11Syn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r, [&] {
+    m_std = AddStandardAttributes(r, [&] {
         m_directive = AddAttribute(QStringLiteral("Directive"), clNavy, A::fsBold);
         m_label = AddAttribute(QStringLiteral("Label"), clMaroon);
     });
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
 
     // The 68HC11 instruction set, as the reference manual lists it.
     r.Keywords.push_back(
@@ -37,7 +32,7 @@ TSynHC11Syn::TSynHC11Syn()
              "sty suba subb subd swi tab tap tba test tpa tst tsta tstb tsx tsy txs tys wai "
              "xgdx xgdy")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     // The Motorola directives, the conditional and macro ones of the usual assemblers, and
     // the DB/DW/DS spellings many of them accept.
     r.Keywords.push_back(
@@ -47,7 +42,7 @@ TSynHC11Syn::TSynHC11Syn()
              .split(QLatin1Char(' ')),
          m_directive, false});
     r.LineComments = {";"};
-    r.Strings = {{"\"", "\"", 0, false, attrs.String}, {"'", "'", 0, false, attrs.String}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String}, {"'", "'", 0, false, m_std.String}};
     r.NumberForms = TJexRuleSet::nfDecimal;
     r.HexPrefix = "$";
     r.OctalPrefix = "@";
@@ -55,8 +50,8 @@ TSynHC11Syn::TSynHC11Syn()
     r.IdentifierContinue = "_.";
     SetRules(r);
 
-    SetDefaultAttributes(
-        {m_comment, m_identifier, m_keyword, attrs.String, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({m_std.Comment, m_std.Identifier, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("* Syntax highlighting\n"
                                    "PORTB   EQU   $1004     ; output port\n"
                                    "        ORG   $E000\n"
@@ -78,14 +73,15 @@ TJexLineState TSynHC11Syn::TokenizeLine(const char* text, int length, TJexLineSt
     // or a product.
     if (length > 0 && text[0] == '*') {
         tokens.clear();
-        tokens.push_back({0, length, m_comment});
+        tokens.push_back({0, length, m_std.Comment});
         return 0;
     }
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
 
     // Every word in column 1 is a label, be it spelled like an instruction or not.
     MarkLeadingLabel(text, length, tokens, m_label,
-                     (1u << m_identifier) | (1u << m_keyword) | (1u << m_directive), true, false);
+                     (1u << m_std.Identifier) | (1u << m_std.Keyword) | (1u << m_directive), true,
+                     false);
 
     // %0101: a binary number, which the rules see as '%' and a decimal one.
     if (std::memchr(text, '%', static_cast<std::size_t>(length))) {
@@ -93,14 +89,14 @@ TJexLineState TSynHC11Syn::TokenizeLine(const char* text, int length, TJexLineSt
             if (text[p] != '%' || (text[p + 1] != '0' && text[p + 1] != '1'))
                 continue;
             const int k = TokenAt(tokens, p);
-            if (tokens[k].Attribute != m_symbol)
+            if (tokens[k].Attribute != m_std.Symbol)
                 continue;
             int end = p + 1;
             while (end < length && (text[end] == '0' || text[end] == '1'))
                 ++end;
             const int after = TokenAt(tokens, p + 1);
             end = std::max(end, tokens[after].Start + tokens[after].Length);
-            RetagTokenRange(tokens, p, end, m_number);
+            RetagTokenRange(tokens, p, end, m_std.Number);
             p = end - 1;
         }
     }

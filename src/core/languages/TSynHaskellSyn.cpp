@@ -32,11 +32,8 @@ TSynHaskellSyn::TSynHaskellSyn()
 {
     TJexRuleSet r;
     int character = -1;
-    const TStandardAttributes attrs = AddStandardAttributes(
+    m_std = AddStandardAttributes(
         r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_symbol = attrs.Symbol;
     const int pragma = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     m_constructor = AddAttribute(QStringLiteral("Constructor"), clMaroon);
 
@@ -48,17 +45,17 @@ TSynHaskellSyn::TSynHaskellSyn()
                         "as hiding qualified "
                         "forall family mdo rec proc pattern role stock anyclass via")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, true});
+         m_std.Keyword, true});
     // "--" is found by TokenizeLine: whether it starts a comment depends on its neighbours.
     r.BlockComments = {{"{-#", "#-}", false, pragma}, {"{-", "-}", true}};
-    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, character}};
+    r.Strings = {{"\"", "\"", '\\', false, m_std.String}, {"'", "'", '\\', false, character}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     // Primes continue names: x', foldl'. A quote elsewhere opens a character.
     r.IdentifierContinue = "_'";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("{-# LANGUAGE BangPatterns #-}\n"
                                    "-- Syntax highlighting\n"
                                    "module Main (main) where\n"
@@ -88,7 +85,7 @@ TJexLineState TSynHaskellSyn::TokenizeLine(const char* text, int length, TJexLin
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     int comment = -1;
     for (const TJexToken& t : tokens) {
-        if (t.Attribute != m_symbol)
+        if (t.Attribute != m_std.Symbol)
             continue;
         for (int p = t.Start; p + 1 < t.Start + t.Length && comment < 0; ++p)
             if (StartsLineComment(s, length, p))
@@ -100,14 +97,14 @@ TJexLineState TSynHaskellSyn::TokenizeLine(const char* text, int length, TJexLin
         // The code before the comment ends with nothing open; whatever the rest of the line
         // would have opened is comment text.
         state = TJexRuleHighlighter::TokenizeLine(text, comment, startState, tokens);
-        if (!tokens.empty() && tokens.back().Attribute == m_comment)
+        if (!tokens.empty() && tokens.back().Attribute == m_std.Comment)
             tokens.back().Length = length - tokens.back().Start;
         else
-            tokens.push_back({comment, length - comment, m_comment});
+            tokens.push_back({comment, length - comment, m_std.Comment});
     }
 
     for (TJexToken& t : tokens)
-        if (t.Attribute == m_identifier && s[t.Start] >= 'A' && s[t.Start] <= 'Z')
+        if (t.Attribute == m_std.Identifier && s[t.Start] >= 'A' && s[t.Start] <= 'Z')
             t.Attribute = m_constructor;
     return state;
 }

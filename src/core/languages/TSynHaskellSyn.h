@@ -17,8 +17,6 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_identifier = -1;
-    int m_symbol = -1;
-    int m_comment = -1;
+    TStandardAttributes m_std;
     int m_constructor = -1;
 };

@@ -7,9 +7,7 @@ TSynInformSyn::TSynInformSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     const int directive = AddAttribute(QStringLiteral("Directive"), clTeal, A::fsBold);
     const int property = AddAttribute(QStringLiteral("Property"), clNavy);
     const int word = AddAttribute(QStringLiteral("Dictionary Word"), clPurple);
@@ -35,7 +33,7 @@ TSynInformSyn::TSynInformSyn()
              "youngest "
              "false nothing self sender true")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral(
              "add_to_scope after article articles before cant_go capacity d_to daemon describe "
@@ -47,13 +45,13 @@ TSynInformSyn::TSynInformSyn()
              .split(QLatin1Char(' ')),
          property, false});
     r.LineComments = {"!"};
-    r.Strings = {{"\"", "\"", 0, true, attrs.String}, {"'", "'", 0, false, word}};
+    r.Strings = {{"\"", "\"", 0, true, m_std.String}, {"'", "'", 0, false, word}};
     r.NumberForms = TJexRuleSet::nfDecimal;
     r.HexPrefix = std::string(1, '$');
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("! Syntax highlighting\n"
                                    "Constant Story \"Sample\";\n"
                                    "Include \"Parser\";\n"
@@ -77,8 +75,8 @@ TJexLineState TSynInformSyn::TokenizeLine(const char* text, int length, TJexLine
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         TJexToken& number = tokens[i];
         TJexToken& before = tokens[i - 1];
-        if (number.Attribute != m_number || text[number.Start] != '$' ||
-            before.Attribute != m_symbol || before.Start + before.Length != number.Start ||
+        if (number.Attribute != m_std.Number || text[number.Start] != '$' ||
+            before.Attribute != m_std.Symbol || before.Start + before.Length != number.Start ||
             text[number.Start - 1] != '$')
             continue;
         --number.Start;

@@ -16,6 +16,5 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_number = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
 };

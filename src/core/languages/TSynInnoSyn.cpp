@@ -70,11 +70,7 @@ TSynInnoSyn::TSynInnoSyn()
                       QStringLiteral("Inno Setup Script files (*.iss)|*.iss"))
 {
     using A = TSynHighlighterAttribute;
-    const TStandardAttributes attrs = AddStandardAttributes();
-    m_comment = attrs.Comment;
-    m_string = attrs.String;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes();
     m_section = AddAttribute(QStringLiteral("Section"), clNavy, A::fsBold);
     m_key = AddAttribute(QStringLiteral("Key"), clMaroon);
     m_text = AddAttribute(QStringLiteral("Text"));
@@ -82,13 +78,14 @@ TSynInnoSyn::TSynInnoSyn()
     m_preprocessor = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
 
     // The Pascal rules' attributes by name; any other shows as an identifier.
-    m_fromPascal.fill(attrs.Identifier);
+    m_fromPascal.fill(m_std.Identifier);
     for (int i = 0; i < m_pascal.TokenAttributeCount() && i < int(m_fromPascal.size()); ++i)
         for (int j = 0; j < TokenAttributeCount(); ++j)
             if (TokenAttribute(j).Name == m_pascal.TokenAttribute(i).Name)
                 m_fromPascal[i] = j;
 
-    SetDefaultAttributes({m_comment, attrs.Identifier, attrs.Keyword, m_string, m_space, m_symbol});
+    SetDefaultAttributes(
+        {m_std.Comment, m_std.Identifier, m_std.Keyword, m_std.String, m_std.Space, m_std.Symbol});
     SetSampleSource(
         QStringLiteral("; Syntax highlighting\n"
                        "#define AppName \"Sample\"\n"
@@ -147,17 +144,17 @@ void TSynInnoSyn::EmitParameters(const char* s, int length, int p, TJexTokenList
     while (p < length) {
         // Name, ':', blanks.
         const int nameStart = SkipBlanks(s, length, p);
-        AppendToken(tokens, p, nameStart - p, m_space);
+        AppendToken(tokens, p, nameStart - p, m_std.Space);
         int q = nameStart;
         while (q < length && IsKeyChar(s[q]))
             ++q;
         AppendToken(tokens, nameStart, q - nameStart, m_key);
         p = SkipBlanks(s, length, q);
-        AppendToken(tokens, q, p - q, m_space);
+        AppendToken(tokens, q, p - q, m_std.Space);
         if (p < length && s[p] == ':') {
-            AppendToken(tokens, p, 1, m_symbol);
+            AppendToken(tokens, p, 1, m_std.Symbol);
             q = SkipBlanks(s, length, p + 1);
-            AppendToken(tokens, p + 1, q - p - 1, m_space);
+            AppendToken(tokens, p + 1, q - p - 1, m_std.Space);
             p = q;
         }
         // A quoted value up to its closing quote; "" stands for a quote.
@@ -174,7 +171,7 @@ void TSynInnoSyn::EmitParameters(const char* s, int length, int p, TJexTokenList
                 }
                 ++q;
             }
-            EmitValue(s, p, q, m_string, tokens);
+            EmitValue(s, p, q, m_std.String, tokens);
             p = q;
         }
         // Whatever else up to the ';' that ends the parameter.
@@ -186,12 +183,12 @@ void TSynInnoSyn::EmitParameters(const char* s, int length, int p, TJexTokenList
             int b = q;
             while (b > a && IsBlank(s[b - 1]))
                 --b;
-            AppendToken(tokens, p, a - p, m_space);
+            AppendToken(tokens, p, a - p, m_std.Space);
             EmitValue(s, a, b, m_text, tokens);
-            AppendToken(tokens, b, q - b, m_space);
+            AppendToken(tokens, b, q - b, m_std.Space);
         }
         if (q < length)
-            AppendToken(tokens, q, 1, m_symbol);
+            AppendToken(tokens, q, 1, m_std.Symbol);
         p = q + 1;
     }
 }
@@ -211,7 +208,7 @@ TJexLineState TSynInnoSyn::TokenizeLine(const char* text, int length, TJexLineSt
             IsWordStart(static_cast<unsigned char>(s[first + 1])) &&
             !(s[first + 1] >= '0' && s[first + 1] <= '9')) {
             tokens.clear();
-            EmitTrimmed(tokens, s, 0, length, m_preprocessor, m_space);
+            EmitTrimmed(tokens, s, 0, length, m_preprocessor, m_std.Space);
             return kCode;
         }
         const TJexLineState end = m_pascal.TokenizeLine(text, length, pascalState, tokens);
@@ -223,15 +220,15 @@ TJexLineState TSynInnoSyn::TokenizeLine(const char* text, int length, TJexLineSt
     }
 
     tokens.clear();
-    AppendToken(tokens, 0, first, m_space);
+    AppendToken(tokens, 0, first, m_std.Space);
     if (first >= length)
         return code ? kCode : 0;
     if (s[first] == ';') {
-        EmitTrimmed(tokens, s, first, length, m_comment, m_space);
+        EmitTrimmed(tokens, s, first, length, m_std.Comment, m_std.Space);
         return 0;
     }
     if (s[first] == '#') {
-        EmitTrimmed(tokens, s, first, length, m_preprocessor, m_space);
+        EmitTrimmed(tokens, s, first, length, m_preprocessor, m_std.Space);
         return 0;
     }
     if (s[first] == '[') {
@@ -240,7 +237,7 @@ TJexLineState TSynInnoSyn::TokenizeLine(const char* text, int length, TJexLineSt
             ++close;
         const int end = close < length ? close + 1 : length;
         AppendToken(tokens, first, end - first, m_section);
-        EmitTrimmed(tokens, s, end, length, m_text, m_space);
+        EmitTrimmed(tokens, s, end, length, m_text, m_std.Space);
         return close < length && SameNoCase(s + first + 1, close - first - 1, "Code") ? kCode : 0;
     }
     // "Key=Value" of a setting section, or the "Name: value; ..." list of an entry.
@@ -250,15 +247,15 @@ TJexLineState TSynInnoSyn::TokenizeLine(const char* text, int length, TJexLineSt
     const int afterKey = SkipBlanks(s, length, q);
     if (q > first && afterKey < length && s[afterKey] == '=') {
         AppendToken(tokens, first, q - first, m_key);
-        AppendToken(tokens, q, afterKey - q, m_space);
-        AppendToken(tokens, afterKey, 1, m_symbol);
+        AppendToken(tokens, q, afterKey - q, m_std.Space);
+        AppendToken(tokens, afterKey, 1, m_std.Symbol);
         const int value = SkipBlanks(s, length, afterKey + 1);
-        AppendToken(tokens, afterKey + 1, value - afterKey - 1, m_space);
+        AppendToken(tokens, afterKey + 1, value - afterKey - 1, m_std.Space);
         int b = length;
         while (b > value && IsBlank(s[b - 1]))
             --b;
         EmitValue(s, value, b, m_text, tokens);
-        AppendToken(tokens, b, length - b, m_space);
+        AppendToken(tokens, b, length - b, m_std.Space);
     } else if (q > first && afterKey < length && s[afterKey] == ':') {
         EmitParameters(s, length, first, tokens);
     } else {
@@ -266,7 +263,7 @@ TJexLineState TSynInnoSyn::TokenizeLine(const char* text, int length, TJexLineSt
         while (b > first && IsBlank(s[b - 1]))
             --b;
         EmitValue(s, first, b, m_text, tokens);
-        AppendToken(tokens, b, length - b, m_space);
+        AppendToken(tokens, b, length - b, m_std.Space);
     }
     return 0;
 }

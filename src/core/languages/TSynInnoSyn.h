@@ -28,10 +28,7 @@ private:
     TSynPasSyn m_pascal;
     // Our attribute for each attribute of the Pascal rules.
     std::array<int, 16> m_fromPascal{};
-    int m_comment = -1;
-    int m_string = -1;
-    int m_space = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_section = -1;
     int m_key = -1;
     int m_text = -1;

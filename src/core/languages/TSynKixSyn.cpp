@@ -36,11 +36,7 @@ TSynKixSyn::TSynKixSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_function = AddAttribute(QStringLiteral("Function"), clNavy);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_macro = AddAttribute(QStringLiteral("Macro"), clMaroon);
@@ -54,7 +50,7 @@ TSynKixSyn::TSynKixSyn()
                         "next password play preserve quit rd redim return run select set setl "
                         "setm settime shell sleep small step to until use while and or not mod")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral(
              "abs addkey addprinterconnection addprogramgroup addprogramitem asc ascan at "
@@ -74,13 +70,13 @@ TSynKixSyn::TSynKixSyn()
          m_function, false});
     r.LineComments = {";"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", 0, false, attrs.String}, {"'", "'", 0, false, attrs.String}};
+    r.Strings = {{"\"", "\"", 0, false, m_std.String}, {"'", "'", 0, false, m_std.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.HexPrefix = std::string(1, '&');
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("; Syntax highlighting\n"
                                    "/* Logon script */\n"
                                    "$Count = 2.5 + &1F\n"
@@ -96,17 +92,17 @@ TJexLineState TSynKixSyn::TokenizeLine(const char* text, int length, TJexLineSta
                                        TJexTokenList& tokens) const
 {
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
-    const quint32 code = (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                         (1u << m_function) | (1u << m_number);
+    const quint32 code = (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                         (1u << m_function) | (1u << m_std.Number);
     // Each pass only where its sigil occurs: most lines hold no macro and no label.
     if (length > 0 && std::memchr(text, '$', length))
-        MarkSigilVariables(text, length, tokens, "$", NameEnd, m_symbol, m_variable, code);
+        MarkSigilVariables(text, length, tokens, "$", NameEnd, m_std.Symbol, m_variable, code);
     if (length > 0 && std::memchr(text, '@', length))
-        MarkSigilVariables(text, length, tokens, "@", NameEnd, m_symbol, m_macro, code);
+        MarkSigilVariables(text, length, tokens, "@", NameEnd, m_std.Symbol, m_macro, code);
     int first = 0;
     while (first < length && (text[first] == ' ' || text[first] == '\t'))
         ++first;
     if (first < length && text[first] == ':')
-        MarkSigilVariables(text, length, tokens, ":", LabelEnd, m_symbol, m_label, code);
+        MarkSigilVariables(text, length, tokens, ":", LabelEnd, m_std.Symbol, m_label, code);
     return state;
 }

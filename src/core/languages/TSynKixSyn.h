@@ -15,11 +15,8 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_identifier = -1;
-    int m_keyword = -1;
+    TStandardAttributes m_std;
     int m_function = -1;
-    int m_number = -1;
-    int m_symbol = -1;
     int m_variable = -1;
     int m_macro = -1;
     int m_label = -1;

@@ -10,10 +10,9 @@ TSynM3Syn::TSynM3Syn()
     TJexRuleSet r;
     int standard = -1;
     int character = -1;
-    const TStandardAttributes attrs = AddStandardAttributes(
+    m_std = AddStandardAttributes(
         r, [&] { standard = AddAttribute(QStringLiteral("Standard Identifier"), clNavy); },
         [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
-    m_number = attrs.Number;
     const int pragma = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
 
     r.Keywords.push_back(
@@ -23,7 +22,7 @@ TSynM3Syn::TSynM3Syn()
                         "PROCEDURE RAISE RAISES READONLY RECORD REF REPEAT RETURN REVEAL SET THEN "
                         "TO TRY TYPE TYPECASE UNSAFE UNTIL UNTRACED VALUE VAR WHILE WITH")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, true});
+         m_std.Keyword, true});
     // The predeclared identifiers: types, constants and built-in procedures.
     r.Keywords.push_back(
         {QStringLiteral("ABS ADDRESS ADR ADRSIZE BITSIZE BOOLEAN BYTESIZE CARDINAL CEILING CHAR "
@@ -34,13 +33,13 @@ TSynM3Syn::TSynM3Syn()
              .split(QLatin1Char(' ')),
          standard, true});
     r.BlockComments = {{"(*", "*)", true}, {"<*", "*>", false, pragma}};
-    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", '\\', false, character}};
+    r.Strings = {{"\"", "\"", '\\', false, m_std.String}, {"'", "'", '\\', false, character}};
     // Based numbers (16_FF) and the D and X exponents (1.0D0) stay one number as the letters
     // after a digit do; TokenizeLine adds their signs (1.0D-3).
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("(* Syntax highlighting (* nested *) *)\n"
                                    "MODULE Sample EXPORTS Main;\n"
@@ -69,7 +68,7 @@ TJexLineState TSynM3Syn::TokenizeLine(const char* text, int length, TJexLineStat
     for (size_t i = 0; i < tokens.size(); ++i) {
         const TJexToken& t = tokens[i];
         const int end = t.Start + t.Length;
-        if (t.Attribute != m_number || !isDigit(s[t.Start]) || end + 1 >= length)
+        if (t.Attribute != m_std.Number || !isDigit(s[t.Start]) || end + 1 >= length)
             continue;
         const unsigned char last = s[end - 1] | 0x20;
         if ((last != 'd' && last != 'x') || (s[end] != '+' && s[end] != '-') ||
@@ -84,7 +83,7 @@ TJexLineState TSynM3Syn::TokenizeLine(const char* text, int length, TJexLineStat
         int q = end + 1;
         while (q < length && isDigit(s[q]))
             ++q;
-        RetagTokenRange(tokens, t.Start, q, m_number);
+        RetagTokenRange(tokens, t.Start, q, m_std.Number);
     }
     return state;
 }

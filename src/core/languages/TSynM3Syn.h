@@ -16,5 +16,5 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_number = -1;
+    TStandardAttributes m_std;
 };

@@ -75,13 +75,7 @@ TSynPHPSyn::TSynPHPSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_string = attrs.String;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_documentation = AddAttribute(QStringLiteral("Documentation"), clTeal, A::fsItalic);
 
@@ -101,12 +95,12 @@ TSynPHPSyn::TSynPHPSyn()
              "__TRAIT__ true false null self parent bool int float string iterable object mixed "
              "never void")
              .split(QLatin1Char(' ')),
-         m_keyword, false});
+         m_std.Keyword, false});
     r.LineComments = {"//", "#"};
     r.BlockComments = {{"/*", "*/", false}};
-    r.Strings = {{"\"", "\"", '\\', true, m_string},
-                 {"'", "'", '\\', true, m_string},
-                 {"`", "`", '\\', true, m_string}};
+    r.Strings = {{"\"", "\"", '\\', true, m_std.String},
+                 {"'", "'", '\\', true, m_std.String},
+                 {"`", "`", '\\', true, m_std.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
@@ -115,8 +109,8 @@ TSynPHPSyn::TSynPHPSyn()
     TJexTokenList probe;
     m_openComment = TJexRuleHighlighter::TokenizeLine("/*", 2, 0, probe);
 
-    SetDefaultAttributes(
-        {m_comment, m_identifier, m_keyword, m_string, r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({m_std.Comment, m_std.Identifier, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("<?php\n"
                                    "/**\n"
                                    " * Syntax highlighting\n"
@@ -149,10 +143,10 @@ TJexLineState TSynPHPSyn::TokenizeLine(const char* text, int length, TJexLineSta
         while (q < length && IsWordChar(static_cast<unsigned char>(text[q])))
             ++q;
         if (q == p || HeredocState(text + p, q - p) != state) {
-            AppendToken(tokens, 0, length, m_string);
+            AppendToken(tokens, 0, length, m_std.String);
             return state;
         }
-        AppendToken(tokens, 0, q, m_string);
+        AppendToken(tokens, 0, q, m_std.String);
         from = q;
         ruleState = 0;
     } else if (state == kDocComment) {
@@ -164,7 +158,7 @@ TJexLineState TSynPHPSyn::TokenizeLine(const char* text, int length, TJexLineSta
     // Documentation comments: '/**' openers (not the empty '/**/') and their continuation.
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         TJexToken& t = tokens[k];
-        if (t.Attribute != m_comment)
+        if (t.Attribute != m_std.Comment)
             continue;
         const bool continued = k == 0 && t.Start == 0 && state == kDocComment;
         if (continued || (StartsWith(text, length, t.Start, "/**") &&
@@ -172,20 +166,20 @@ TJexLineState TSynPHPSyn::TokenizeLine(const char* text, int length, TJexLineSta
             t.Attribute = m_documentation;
     }
     if (length > 0 && std::memchr(text, '$', length))
-        MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_symbol, m_variable,
-                           (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                               (1u << m_number) | (1u << m_variable));
+        MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_std.Symbol, m_variable,
+                           (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                               (1u << m_std.Number) | (1u << m_variable));
     // "<?php" as one symbol; the tokenizer sees "<?" and a word.
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
         TJexToken& t = tokens[k];
         const TJexToken& next = tokens[k + 1];
-        if (t.Attribute == m_symbol && t.Length >= 2 && next.Length == 3 &&
-            next.Attribute == m_identifier && text[next.Start - 2] == '<' &&
+        if (t.Attribute == m_std.Symbol && t.Length >= 2 && next.Length == 3 &&
+            next.Attribute == m_std.Identifier && text[next.Start - 2] == '<' &&
             text[next.Start - 1] == '?' &&
             QByteArrayView(text + next.Start, 3).compare("php", Qt::CaseInsensitive) == 0) {
             t.Length += 3;
             tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-            if (k + 1 < tokens.size() && tokens[k + 1].Attribute == m_symbol) {
+            if (k + 1 < tokens.size() && tokens[k + 1].Attribute == m_std.Symbol) {
                 t.Length += tokens[k + 1].Length;
                 tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1);
             }
@@ -217,12 +211,12 @@ TJexLineState TSynPHPSyn::TokenizeCode(const char* text, int length, int from, T
         for (; k < tokens.size() && !restart; ++k) {
             const TJexToken t = tokens[k];
             const int end = t.Start + t.Length;
-            if (t.Attribute == m_comment && !(t.Start == from && startState != 0) &&
+            if (t.Attribute == m_std.Comment && !(t.Start == from && startState != 0) &&
                 (text[t.Start] == '#' || StartsWith(text, length, t.Start, "//"))) {
                 if (StartsWith(text, length, t.Start, "#[")) {
                     // An attribute, #[Route('/')]: code again after the '#'.
                     tokens.resize(k);
-                    AppendToken(tokens, t.Start, 1, m_symbol);
+                    AppendToken(tokens, t.Start, 1, m_std.Symbol);
                     from = t.Start + 1;
                     restart = true;
                 } else if (const std::size_t close =
@@ -230,19 +224,19 @@ TJexLineState TSynPHPSyn::TokenizeCode(const char* text, int length, int from, T
                            close != std::string_view::npos) {
                     // A closing tag ends the comment.
                     tokens.resize(k);
-                    AppendToken(tokens, t.Start, static_cast<int>(close), m_comment);
+                    AppendToken(tokens, t.Start, static_cast<int>(close), m_std.Comment);
                     from = t.Start + static_cast<int>(close);
                     restart = true;
                 }
-            } else if (t.Attribute == m_symbol) {
+            } else if (t.Attribute == m_std.Symbol) {
                 for (int p = t.Start; p + 3 <= end; ++p) {
                     int nameStart = 0;
                     int nameEnd = 0;
                     if (StartsWith(text, length, p, "<<<") &&
                         HeredocOpener(text, length, p + 3, nameStart, nameEnd)) {
                         tokens.resize(k);
-                        AppendToken(tokens, t.Start, p - t.Start, m_symbol);
-                        AppendToken(tokens, p, length - p, m_string);
+                        AppendToken(tokens, t.Start, p - t.Start, m_std.Symbol);
+                        AppendToken(tokens, p, length - p, m_std.String);
                         return HeredocState(text + nameStart, nameEnd - nameStart);
                     }
                 }

@@ -24,12 +24,7 @@ private:
     TJexLineState TokenizeCode(const char* text, int length, int from, TJexLineState state,
                                TJexTokenList& tokens) const;
 
-    int m_comment = -1;
-    int m_identifier = -1;
-    int m_keyword = -1;
-    int m_string = -1;
-    int m_number = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_variable = -1;
     int m_documentation = -1;
     // The rule state inside an unfinished '/* */' comment.

@@ -61,12 +61,7 @@ TSynPerlSyn::TSynPerlSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
     m_documentation = AddAttribute(QStringLiteral("Documentation"), clTeal, A::fsItalic);
 
@@ -98,11 +93,11 @@ TSynPerlSyn::TSynPerlSyn()
              "truncate uc ucfirst umask undef unlink unpack unshift untie utime values vec "
              "wait waitpid wantarray warn write")
              .split(QLatin1Char(' ')),
-         m_keyword, true});
+         m_std.Keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
-                 {"'", "'", '\\', true, attrs.String},
-                 {"`", "`", '\\', true, attrs.String}};
+    r.Strings = {{"\"", "\"", '\\', true, m_std.String},
+                 {"'", "'", '\\', true, m_std.String},
+                 {"`", "`", '\\', true, m_std.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
@@ -118,8 +113,8 @@ TSynPerlSyn::TSynPerlSyn()
     r.HeredocBlankBeforeQuoted = true;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("#!/usr/bin/perl\n"
                                    "# Syntax highlighting\n"
                                    "use strict;\n"
@@ -146,7 +141,7 @@ TJexLineState TSynPerlSyn::TokenizeLine(const char* text, int length, TJexLineSt
     if (state == kPod || state == kData || (state == 0 && IsPodCommand(text, length))) {
         tokens.clear();
         const bool pod = state == kPod || IsPodCommand(text, length);
-        AppendToken(tokens, 0, length, pod ? m_documentation : m_comment);
+        AppendToken(tokens, 0, length, pod ? m_documentation : m_std.Comment);
         if (state == kData)
             return kData;
         const bool cut = length >= 4 && std::memcmp(text, "=cut", 4) == 0 &&
@@ -172,8 +167,8 @@ TJexLineState TSynPerlSyn::TokenizeCode(const char* text, int length, TJexLineSt
                                         TJexTokenList& tokens) const
 {
     // "$#" and "$#{": a '#' after a '$' is no comment; the rest of the line is code again.
-    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_comment,
-                                 m_symbol);
+    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_std.Comment,
+                                 m_std.Symbol);
 
     MarkVariables(text, length, tokens);
     return state;
@@ -182,7 +177,7 @@ TJexLineState TSynPerlSyn::TokenizeCode(const char* text, int length, TJexLineSt
 void TSynPerlSyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
 {
     // A variable lies over code only: no string or comment inside.
-    MarkSigilVariables(text, length, tokens, "$@%", VariableEnd, m_symbol, m_variable,
-                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                           (1u << m_number) | (1u << m_variable));
+    MarkSigilVariables(text, length, tokens, "$@%", VariableEnd, m_std.Symbol, m_variable,
+                       (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                           (1u << m_std.Number) | (1u << m_variable));
 }

@@ -26,11 +26,7 @@ private:
     TJexLineState TokenizeCode(const char* text, int length, TJexLineState state,
                                TJexTokenList& tokens) const;
 
-    int m_comment = -1;
-    int m_identifier = -1;
-    int m_keyword = -1;
-    int m_number = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_variable = -1;
     int m_documentation = -1;
 };

@@ -7,9 +7,7 @@ TSynProgressSyn::TSynProgressSyn()
 {
     using A = TSynHighlighterAttribute;
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     r.PreprocessorAttribute = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     const int dataType = AddAttribute(QStringLiteral("Data Type"), clNavy, A::fsBold);
 
@@ -63,7 +61,7 @@ TSynProgressSyn::TSynProgressSyn()
              "query-off-end num-results buffer-field buffer-value default-frame side-labels "
              "down stream-io stream-handle handle-of input-output return-type")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, false});
+         m_std.Keyword, false});
     r.Keywords.push_back(
         {QStringLiteral("blob character char clob com-handle date datetime datetime-tz "
                         "decimal handle int int64 integer logical longchar memptr raw recid "
@@ -73,14 +71,14 @@ TSynProgressSyn::TSynProgressSyn()
     r.IdentifierContinue = "-_#$%";
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/", true}};
-    r.Strings = {{"\"", "\"", '~', true, attrs.String},
-                 {"'", "'", '~', true, attrs.String},
+    r.Strings = {{"\"", "\"", '~', true, m_std.String},
+                 {"'", "'", '~', true, m_std.String},
                  {"{", "}", 0, true, r.PreprocessorAttribute}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfFloat;
     r.DirectiveChar = '&';
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("/* Syntax highlighting /* nested */ */\n"
                                    "&GLOBAL-DEFINE MaxRows 10\n"
@@ -101,23 +99,23 @@ TJexLineState TSynProgressSyn::TokenizeLine(const char* text, int length, TJexLi
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
 
     const auto isSlash = [&](const TJexToken& t) {
-        return t.Attribute == m_symbol && t.Length == 1 && text[t.Start] == '/';
+        return t.Attribute == m_std.Symbol && t.Length == 1 && text[t.Start] == '/';
     };
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         // A date: number/number/number with nothing between.
-        if (k + 4 < tokens.size() && tokens[k].Attribute == m_number && isSlash(tokens[k + 1]) &&
-            tokens[k + 2].Attribute == m_number && isSlash(tokens[k + 3]) &&
-            tokens[k + 4].Attribute == m_number) {
+        if (k + 4 < tokens.size() && tokens[k].Attribute == m_std.Number &&
+            isSlash(tokens[k + 1]) && tokens[k + 2].Attribute == m_std.Number &&
+            isSlash(tokens[k + 3]) && tokens[k + 4].Attribute == m_std.Number) {
             tokens[k].Length = tokens[k + 4].Start + tokens[k + 4].Length - tokens[k].Start;
             tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                          tokens.begin() + static_cast<std::ptrdiff_t>(k) + 5);
         }
         // "x = 5." ends a statement: the period is no part of the number.
         TJexToken& t = tokens[k];
-        if (t.Attribute == m_number && t.Length > 1 && text[t.Start + t.Length - 1] == '.') {
+        if (t.Attribute == m_std.Number && t.Length > 1 && text[t.Start + t.Length - 1] == '.') {
             --t.Length;
-            const TJexToken period{t.Start + t.Length, 1, m_symbol};
-            if (k + 1 < tokens.size() && tokens[k + 1].Attribute == m_symbol) {
+            const TJexToken period{t.Start + t.Length, 1, m_std.Symbol};
+            if (k + 1 < tokens.size() && tokens[k + 1].Attribute == m_std.Symbol) {
                 --tokens[k + 1].Start;
                 ++tokens[k + 1].Length;
             } else {

@@ -46,12 +46,7 @@ TSynRubySyn::TSynRubySyn()
                           QStringLiteral("Ruby Files (*.rb,*.rbw)|*.rb;*.rbw"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -65,11 +60,11 @@ TSynRubySyn::TSynRubySyn()
              "lambda loop module_function prepend private proc protected public raise require "
              "require_relative throw")
              .split(QLatin1Char(' ')),
-         m_keyword, true});
+         m_std.Keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
-                 {"'", "'", '\\', true, attrs.String},
-                 {"`", "`", '\\', true, attrs.String}};
+    r.Strings = {{"\"", "\"", '\\', true, m_std.String},
+                 {"'", "'", '\\', true, m_std.String},
+                 {"`", "`", '\\', true, m_std.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     r.DigitSeparator = '_';
@@ -82,8 +77,8 @@ TSynRubySyn::TSynRubySyn()
     r.HeredocUpperCaseWord = true;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("# Syntax highlighting\n"
                                    "=begin\n"
                                    "A block comment\n"
@@ -107,7 +102,7 @@ TJexLineState TSynRubySyn::TokenizeLine(const char* text, int length, TJexLineSt
     if (state == kBlockComment || state == kData ||
         (state == 0 && StartsWithWord(text, length, "=begin"))) {
         tokens.clear();
-        AppendToken(tokens, 0, length, m_comment);
+        AppendToken(tokens, 0, length, m_std.Comment);
         if (state == kData)
             return kData;
         return state == kBlockComment && StartsWithWord(text, length, "=end") ? 0 : kBlockComment;
@@ -123,7 +118,7 @@ TJexLineState TSynRubySyn::TokenizeLine(const char* text, int length, TJexLineSt
 void TSynRubySyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
 {
     // A variable lies over code only: no string or comment inside.
-    MarkSigilVariables(text, length, tokens, "$@", VariableEnd, m_symbol, m_variable,
-                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                           (1u << m_number) | (1u << m_variable));
+    MarkSigilVariables(text, length, tokens, "$@", VariableEnd, m_std.Symbol, m_variable,
+                       (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                           (1u << m_std.Number) | (1u << m_variable));
 }

@@ -21,10 +21,6 @@ private:
     // Marks the variables among the symbols of a tokenized line.
     void MarkVariables(const char* text, int length, TJexTokenList& tokens) const;
 
-    int m_comment = -1;
-    int m_identifier = -1;
-    int m_keyword = -1;
-    int m_number = -1;
-    int m_symbol = -1;
+    TStandardAttributes m_std;
     int m_variable = -1;
 };

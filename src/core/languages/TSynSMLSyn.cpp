@@ -26,10 +26,8 @@ TSynSMLSyn::TSynSMLSyn()
 {
     TJexRuleSet r;
     int character = -1;
-    const TStandardAttributes attrs = AddStandardAttributes(
+    m_std = AddStandardAttributes(
         r, {}, [&] { character = AddAttribute(QStringLiteral("Char"), clBlue); });
-    m_identifier = attrs.Identifier;
-    m_number = attrs.Number;
     m_typeVariable = AddAttribute(QStringLiteral("Type Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -38,10 +36,10 @@ TSynSMLSyn::TSynSMLSyn()
                         "open orelse raise rec sharing sig signature struct structure then type "
                         "val where while with withtype")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, true});
+         m_std.Keyword, true});
     r.BlockComments = {{"(*", "*)", true}};
     // A string that ends its line in '\\' goes on in the next: the gap "\   \" over lines.
-    r.Strings = {{"#\"", "\"", '\\', false, character}, {"\"", "\"", '\\', false, attrs.String}};
+    r.Strings = {{"#\"", "\"", '\\', false, character}, {"\"", "\"", '\\', false, m_std.String}};
     // 0x1F; the word forms (0w7, 0wx1F) stay one number as the letters after a digit do.
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     // Primes continue names (x') and start type variables ('a).
@@ -49,7 +47,7 @@ TSynSMLSyn::TSynSMLSyn()
     r.IdentifierContinue = "_'";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("(* Syntax highlighting (* nested *) *)\n"
                                    "structure Shapes = struct\n"
@@ -71,11 +69,11 @@ TJexLineState TSynSMLSyn::TokenizeLine(const char* text, int length, TJexLineSta
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     for (size_t i = 0; i < tokens.size(); ++i) {
         TJexToken& t = tokens[i];
-        if (t.Attribute == m_identifier && s[t.Start] == '\'') {
+        if (t.Attribute == m_std.Identifier && s[t.Start] == '\'') {
             t.Attribute = m_typeVariable;
             continue;
         }
-        if (t.Attribute != m_number)
+        if (t.Attribute != m_std.Number)
             continue;
         int start = t.Start;
         int end = t.Start + t.Length;
@@ -90,7 +88,7 @@ TJexLineState TSynSMLSyn::TokenizeLine(const char* text, int length, TJexLineSta
                 ++end;
         }
         if (start != t.Start || end != t.Start + t.Length) {
-            RetagTokenRange(tokens, start, end, m_number);
+            RetagTokenRange(tokens, start, end, m_std.Number);
             // The list changed around this number; go on after it.
             i = 0;
             while (i < tokens.size() && tokens[i].Start + tokens[i].Length <= end)

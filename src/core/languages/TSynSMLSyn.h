@@ -16,7 +16,6 @@ public:
                                TJexTokenList& tokens) const override;
 
 private:
-    int m_identifier = -1;
-    int m_number = -1;
+    TStandardAttributes m_std;
     int m_typeVariable = -1;
 };

@@ -38,13 +38,7 @@ TSynTclTkSyn::TSynTclTkSyn()
                           QStringLiteral("Tcl/Tk files (*.tcl)|*.tcl"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -65,15 +59,15 @@ TSynTclTkSyn::TSynTclTkSyn()
              "spinbox text tk tk_chooseColor tk_chooseDirectory tk_getOpenFile tk_getSaveFile "
              "tk_messageBox tk_popup tkwait toplevel winfo wm")
              .split(QLatin1Char(' ')),
-         m_keyword, true});
+         m_std.Keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, attrs.String}};
+    r.Strings = {{"\"", "\"", '\\', true, m_std.String}};
     r.NumberForms =
         TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat | TJexRuleSet::nfBinary;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("#!/usr/bin/wish\n"
                                    "# Syntax highlighting\n"
                                    "proc total {items} {\n"
@@ -92,8 +86,8 @@ TJexLineState TSynTclTkSyn::TokenizeLine(const char* text, int length, TJexLineS
                                          TJexTokenList& tokens) const
 {
     // A '#' where no command starts is an ordinary character; the rest of the line is code.
-    state = TokenizeHashComments(*this, text, length, state, tokens, IsCommandStart, m_comment,
-                                 m_symbol);
+    state = TokenizeHashComments(*this, text, length, state, tokens, IsCommandStart, m_std.Comment,
+                                 m_std.Symbol);
 
     MarkVariables(text, length, tokens);
     return state;
@@ -102,7 +96,7 @@ TJexLineState TSynTclTkSyn::TokenizeLine(const char* text, int length, TJexLineS
 void TSynTclTkSyn::MarkVariables(const char* text, int length, TJexTokenList& tokens) const
 {
     // A variable lies over code only (blanks count, for ${...}): no string or comment inside.
-    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_symbol, m_variable,
-                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                           (1u << m_number) | (1u << m_variable) | (1u << m_space));
+    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_std.Symbol, m_variable,
+                       (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                           (1u << m_std.Number) | (1u << m_variable) | (1u << m_std.Space));
 }

@@ -44,13 +44,7 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
                           QStringLiteral("UNIX Shell Scripts (*.sh)|*.sh"))
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_comment = attrs.Comment;
-    m_identifier = attrs.Identifier;
-    m_keyword = attrs.Keyword;
-    m_number = attrs.Number;
-    m_space = attrs.Space;
-    m_symbol = attrs.Symbol;
+    m_std = AddStandardAttributes(r);
     m_variable = AddAttribute(QStringLiteral("Variable"), clPurple);
 
     r.Keywords.push_back(
@@ -65,11 +59,11 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
              "readarray readonly return set shift shopt source suspend test times trap true "
              "type typeset ulimit umask unalias unset wait")
              .split(QLatin1Char(' ')),
-         m_keyword, true});
+         m_std.Keyword, true});
     r.LineComments = {"#"};
-    r.Strings = {{"\"", "\"", '\\', true, attrs.String},
-                 {"'", "'", 0, true, attrs.String},
-                 {"`", "`", '\\', true, attrs.String}};
+    r.Strings = {{"\"", "\"", '\\', true, m_std.String},
+                 {"'", "'", 0, true, m_std.String},
+                 {"`", "`", '\\', true, m_std.String}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex;
     // <<EOF, <<-EOF (tab-indented terminator), <<'EOF', << "EOF"; not the <<< here-string.
     r.Heredocs = true;
@@ -78,8 +72,8 @@ TSynUNIXShellScriptSyn::TSynUNIXShellScriptSyn()
     r.HeredocBlankBeforeWord = true;
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_keyword, attrs.String,
-                          r.SpaceAttribute, m_symbol});
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
+                          r.SpaceAttribute, m_std.Symbol});
     SetSampleSource(QStringLiteral("#!/bin/sh\n"
                                    "# Syntax highlighting\n"
                                    "count=0\n"
@@ -98,8 +92,8 @@ TJexLineState TSynUNIXShellScriptSyn::TokenizeLine(const char* text, int length,
 {
     // "a#b", "$#" and "${#x}": a '#' inside a word is no comment; the rest of the line is
     // script again.
-    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_comment,
-                                 m_symbol);
+    state = TokenizeHashComments(*this, text, length, state, tokens, HashIsComment, m_std.Comment,
+                                 m_std.Symbol);
 
     MarkVariables(text, length, tokens);
     return state;
@@ -109,7 +103,7 @@ void TSynUNIXShellScriptSyn::MarkVariables(const char* text, int length,
                                            TJexTokenList& tokens) const
 {
     // A variable lies over code only (blanks count, for ${...}): no string or comment inside.
-    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_symbol, m_variable,
-                       (1u << m_symbol) | (1u << m_identifier) | (1u << m_keyword) |
-                           (1u << m_number) | (1u << m_variable) | (1u << m_space));
+    MarkSigilVariables(text, length, tokens, "$", VariableEnd, m_std.Symbol, m_variable,
+                       (1u << m_std.Symbol) | (1u << m_std.Identifier) | (1u << m_std.Keyword) |
+                           (1u << m_std.Number) | (1u << m_variable) | (1u << m_std.Space));
 }

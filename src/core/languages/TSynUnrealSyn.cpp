@@ -5,8 +5,7 @@ TSynUnrealSyn::TSynUnrealSyn()
     : TJexRuleHighlighter(QStringLiteral("Unreal"), QStringLiteral("SynUnrealSyn1"), QString())
 {
     TJexRuleSet r;
-    const TStandardAttributes attrs = AddStandardAttributes(r);
-    m_identifier = attrs.Identifier;
+    m_std = AddStandardAttributes(r);
     r.PreprocessorAttribute = m_preprocessor = AddAttribute(QStringLiteral("Preprocessor"), clTeal);
     const int name = AddAttribute(QStringLiteral("Name"), clPurple);
 
@@ -38,16 +37,16 @@ TSynUnrealSyn::TSynUnrealSyn()
              "duplicatetransient databinding instanced interp init archetype crosslevel "
              "crosslevelactive crosslevelpassive")
              .split(QLatin1Char(' ')),
-         attrs.Keyword, false});
+         m_std.Keyword, false});
     r.LineComments = {"//"};
     r.BlockComments = {{"/*", "*/"}};
-    r.Strings = {{"\"", "\"", '\\', false, attrs.String}, {"'", "'", 0, false, name}};
+    r.Strings = {{"\"", "\"", '\\', false, m_std.String}, {"'", "'", 0, false, name}};
     r.NumberForms = TJexRuleSet::nfDecimal | TJexRuleSet::nfHex | TJexRuleSet::nfFloat;
     r.DirectiveChar = '#';
     r.IdentifierStart = "_`";
     SetRules(r);
 
-    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, attrs.Keyword, attrs.String,
+    SetDefaultAttributes({r.CommentAttribute, r.IdentifierAttribute, m_std.Keyword, m_std.String,
                           r.SpaceAttribute, r.SymbolAttribute});
     SetSampleSource(QStringLiteral("// Syntax highlighting\n"
                                    "class SamplePawn extends Pawn\n"
@@ -77,7 +76,7 @@ TJexLineState TSynUnrealSyn::TokenizeLine(const char* text, int length, TJexLine
     state = TJexRuleHighlighter::TokenizeLine(text, length, state, tokens);
     // A word after a backtick is a macro of the preprocessor (`define, `if, `log).
     for (TJexToken& t : tokens)
-        if (t.Attribute == m_identifier && text[t.Start] == '`')
+        if (t.Attribute == m_std.Identifier && text[t.Start] == '`')
             t.Attribute = m_preprocessor;
     return state;
 }
