@@ -104,7 +104,8 @@ void TfrmMain::FormCreate()
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_mdiArea);
     setAcceptDrops(true);
-    m_shortCuts = std::make_unique<TActionShortCuts>(m_actions, m_rows, m_editorOptions.Keystrokes);
+    m_shortCuts = std::make_unique<TActionShortCuts>(m_actions, m_rows, m_actionsByNumber,
+                                                     m_editorOptions.Keystrokes);
     m_languageCommands = std::make_unique<TLanguageCommands>(*this);
 
     CreateMenus();

@@ -31,16 +31,6 @@ quint16 ShortCutOf(const QKeySequence& key)
 }
 } // namespace
 
-QAction* TActionShortCuts::ActionOfCommand(int command) const
-{
-    for (QAction* action : m_actions) {
-        const auto row = m_rows.constFind(action);
-        if (row != m_rows.constEnd() && row->Id.Number == command)
-            return action;
-    }
-    return nullptr;
-}
-
 void TActionShortCuts::Synchronize(const QList<int>* removedCommands)
 {
     // A full synchronisation replaces whatever a recording had put aside.

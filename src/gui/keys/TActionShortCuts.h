@@ -15,14 +15,16 @@ class TSynEditKeyStrokes;
 // its command row's business (TJexCommand::Id's number, EditorCommand and Keys); this class
 // only applies it.
 //
-// It reads the window's action list, their rows and the keystroke list through references;
-// all three must outlive it.
+// It reads the window's action list, their rows, the actions by command number and the
+// keystroke list through references; all four must outlive it.
 class TActionShortCuts
 {
 public:
     TActionShortCuts(const QList<QAction*>& actions, const QHash<QAction*, TJexCommand>& rows,
+                     const QHash<int, QAction*>& actionsByNumber,
                      const TSynEditKeyStrokes& keystrokes)
-        : m_actions(actions), m_rows(rows), m_keystrokes(keystrokes)
+        : m_actions(actions), m_rows(rows), m_actionsByNumber(actionsByNumber),
+          m_keystrokes(keystrokes)
     {}
 
     // The full synchronisation: the actions of `removedCommands` (may be null) lose their
@@ -37,10 +39,11 @@ public:
     void Clear(const QList<TJexCommandId>& kept);
 
 private:
-    QAction* ActionOfCommand(int command) const;
+    QAction* ActionOfCommand(int command) const { return m_actionsByNumber.value(command); }
 
     const QList<QAction*>& m_actions;
     const QHash<QAction*, TJexCommand>& m_rows;
+    const QHash<int, QAction*>& m_actionsByNumber;
     const TSynEditKeyStrokes& m_keystrokes;
     // The shortcuts Clear took away; Build gives them back.
     QHash<QAction*, QList<QKeySequence>> m_cleared;
