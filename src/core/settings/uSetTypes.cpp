@@ -6,7 +6,7 @@
 #include "core/search/TSynSearchOptions.h"
 #include "core/settings/TFormPlacementOptions.h"
 #include "core/settings/TSynEditorOptions.h"
-#include "core/spell/TSpellCheckOptions.h"
+#include "core/settings/TSpellCheckOptions.h"
 
 namespace {
 

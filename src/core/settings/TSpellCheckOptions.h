@@ -6,15 +6,17 @@
 // The spell checker's switches, in the order their names are stored.
 enum TSpellCheckOption
 {
-    sscoAutoSpellCheck, // check while typing
+    sscoAutoSpellCheck, // underline unknown words while typing
     sscoGoUp,           // check backwards
+    sscoHideCursor,     // kept for stored sets; the caret stays visible
     sscoHourGlass,      // wait cursor while checking
     sscoIgnoreSingleChars,
     sscoIgnoreWordsWithNumbers,
     sscoMaintainCase, // suggestions keep the case of the checked word
+    sscoSelectWord,   // kept for stored sets; the unknown word is always selected
     sscoStartFromCursor,
     sscoSuggestWords,
-    sscoTrimApostrophes
+    sscoTrimApostrophes // apostrophes at a word's ends do not belong to it
 };
 using TSpellCheckOptions = TJexSet<TSpellCheckOption>;
 
