@@ -10,12 +10,14 @@
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/search/TSynEditBookmarks.h"
 #include "editor/search/uSynEditSearchReplace.h"
+#include "editor/spell/TSynEditSpellMarker.h"
 #include "editor/util/ISynEditControl.h"
 #include "editor/util/TBufferCoord.h"
 #include "editor/util/TSynEditDocument.h"
 #include "editor/util/TSynSelectionMode.h"
 #include "editor/util/TSynStatusChange.h"
 
+class TSpellChecker;
 class TSynEditOptionsHook;
 struct TSynHighlighterAttribute;
 
@@ -177,6 +179,24 @@ public:
     // highlighter, beyond the line's end).
     int AttributeAt(const TBufferCoord& pos);
 
+    // ---- spelling ---------------------------------------------------------------------------
+
+    // Underlines the unknown words of the lines in view as TSynEditSpellMarker describes. Null
+    // switches it off and removes every underline. The checker is shared and must outlive its
+    // use here; its settings give the look until SetSpellLook changes it.
+    void SetSpellChecker(const TSpellChecker* checker) { m_spellMarker.SetChecker(checker); }
+    const TSpellChecker* SpellChecker() const { return m_spellMarker.Checker(); }
+    // The underline's colour and 0 a straight, 1 a wavy line.
+    void SetSpellLook(TColor color, int underlineStyle)
+    {
+        m_spellMarker.SetLook(color, underlineStyle);
+    }
+    // The checker's lists changed: the lines in view are checked anew, the others when they
+    // come into view.
+    void RecheckSpelling() { m_spellMarker.Recheck(); }
+    // The byte ranges underlined now (start, length), in order.
+    QList<QPair<long, long>> SpellUnderlines() const { return m_spellMarker.Underlines(); }
+
     // ---- search -----------------------------------------------------------------------------
 
     // Searches and replaces as uSynEditSearchReplace.h describes; a pattern the engine rejects
@@ -256,6 +276,7 @@ private:
     TSynEditCommandState m_commandState;
     TSynEditBookmarks m_bookmarks{*this};
     TSynEditStyler m_styler{*this};
+    TSynEditSpellMarker m_spellMarker{*this};
     bool m_bracketMatching = false;
     TColor m_bracketForeground = clRed;
     TColor m_bracketBackground = clYellow;
