@@ -166,7 +166,10 @@ public:
     // The language the text is styled in; null for plain text. The highlighter is shared and
     // must outlive its use here.
     void SetHighlighter(const TJexHighlighter* highlighter);
-    const TJexHighlighter* Highlighter() const { return m_styler.Highlighter(); }
+    const TJexHighlighter* Highlighter() const override { return m_styler.Highlighter(); }
+    // The highlighter's state at the start of a line (from 0); the text before it is styled
+    // first, at once however far that is.
+    TJexLineState LineStartState(long line) override { return m_styler.LineStartState(line); }
     // Gives the highlighter's colours and styles to the text again (after they changed).
     void ApplyHighlighterStyles();
     // Whether highlighting far into the text still goes on in slices (StylingProgress).
