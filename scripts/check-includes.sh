@@ -27,7 +27,7 @@ RULES=(
     "core/settings    core/util core/keys core/search"
     "core/*           core/*"
     "editor/util      core/*"
-    "editor/document  core/* editor/util editor/keys editor/search editor/settings editor/highlight"
+    "editor/document  core/* editor/util editor/keys editor/search editor/settings editor/highlight editor/spell"
     "editor/*         core/* editor/util editor/keys editor/search editor/settings"
     "gui/util         core/* editor/*"
     "gui/base         core/* editor/* gui/util"

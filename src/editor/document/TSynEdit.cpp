@@ -96,23 +96,35 @@ void TSynEdit::SetupScintilla()
 
     // Only the "before" modification events: the "performed" ones drive QScintilla's costly
     // bookkeeping. Changes are tracked here and reported once per event-loop turn.
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
-                if (type & SC_MOD_BEFOREINSERT)
-                    m_styler.BeforeInsert(position, length);
-                else if (type & SC_MOD_BEFOREDELETE)
-                    m_styler.BeforeDelete(position, length);
-                OnModified(type);
-            });
+    connect(
+        this, &QsciScintillaBase::SCN_MODIFIED, this,
+        [this](int position, int type, const char* text, int length, int, int, int, int, int, int) {
+            if (type & SC_MOD_BEFOREINSERT) {
+                m_styler.BeforeInsert(position, length);
+                m_spellMarker.BeforeInsert(position, length, text);
+            } else if (type & SC_MOD_BEFOREDELETE) {
+                m_styler.BeforeDelete(position, length);
+                m_spellMarker.BeforeDelete(position, length);
+            }
+            OnModified(type);
+        });
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { m_styler.StyleNeeded(position); });
     m_styler.SetProgressHandler([this](int percent) {
         if (percent >= 100)
             UpdateBracketMatch(); // the bracket at the caret may now be known as code
+        m_spellMarker.StylingProgress(percent);
         emit StylingProgress(percent);
+    });
+    // While slices run, a request would style one more slice at once; the marker waits for
+    // them instead.
+    m_spellMarker.SetStyleHandler([this](long endPos) {
+        if (!m_styler.Styling())
+            m_styler.StyleNeeded(endPos);
     });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
             [this](int updated) { OnUpdateUI(updated); });
+    connect(this, &QsciScintillaBase::SCN_PAINTED, this, [this] { m_spellMarker.Painted(); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
             [this] { UpdateStatus(scModified); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this,
@@ -136,6 +148,7 @@ void TSynEdit::ApplyDocumentSettings()
     // Until a highlighter takes over, the null lexer counts any range as styled without
     // writing a byte, so jumping into a huge document costs nothing.
     m_styler.ApplyDocumentSettings();
+    m_spellMarker.DocumentChanged();
 }
 
 void TSynEdit::ClearScintillaKeys()
@@ -686,6 +699,7 @@ void TSynEdit::OnUpdateUI(int updated)
         UpdateMarginText();
     if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
         UpdateBracketMatch();
+    m_spellMarker.UpdateUI(updated);
     UpdateStatus();
 }
 
@@ -744,6 +758,7 @@ void TSynEdit::SetHighlighter(const TJexHighlighter* highlighter)
     if (highlighter == m_styler.Highlighter())
         return;
     m_styler.SetHighlighter(highlighter);
+    m_spellMarker.SetHighlighter(highlighter);
     ApplyHighlighterStyles();
     UpdateBracketMatch();
 }

@@ -10,12 +10,14 @@
 #include "editor/keys/TSynEditCommandState.h"
 #include "editor/search/TSynEditBookmarks.h"
 #include "editor/search/uSynEditSearchReplace.h"
+#include "editor/spell/TSynEditSpellMarker.h"
 #include "editor/util/ISynEditControl.h"
 #include "editor/util/TBufferCoord.h"
 #include "editor/util/TSynEditDocument.h"
 #include "editor/util/TSynSelectionMode.h"
 #include "editor/util/TSynStatusChange.h"
 
+class TSpellChecker;
 class TSynEditOptionsHook;
 struct TSynHighlighterAttribute;
 
@@ -164,7 +166,10 @@ public:
     // The language the text is styled in; null for plain text. The highlighter is shared and
     // must outlive its use here.
     void SetHighlighter(const TJexHighlighter* highlighter);
-    const TJexHighlighter* Highlighter() const { return m_styler.Highlighter(); }
+    const TJexHighlighter* Highlighter() const override { return m_styler.Highlighter(); }
+    // The highlighter's state at the start of a line (from 0); the text before it is styled
+    // first, at once however far that is.
+    TJexLineState LineStartState(long line) override { return m_styler.LineStartState(line); }
     // Gives the highlighter's colours and styles to the text again (after they changed).
     void ApplyHighlighterStyles();
     // Whether highlighting far into the text still goes on in slices (StylingProgress).
@@ -176,6 +181,24 @@ public:
     // The highlighter's attribute of the character at `pos`, or -1 (plain text, no
     // highlighter, beyond the line's end).
     int AttributeAt(const TBufferCoord& pos);
+
+    // ---- spelling ---------------------------------------------------------------------------
+
+    // Underlines the unknown words of the lines in view as TSynEditSpellMarker describes. Null
+    // switches it off and removes every underline. The checker is shared and must outlive its
+    // use here; its settings give the look until SetSpellLook changes it.
+    void SetSpellChecker(const TSpellChecker* checker) { m_spellMarker.SetChecker(checker); }
+    const TSpellChecker* SpellChecker() const { return m_spellMarker.Checker(); }
+    // The underline's colour and 0 a straight, 1 a wavy line.
+    void SetSpellLook(TColor color, int underlineStyle)
+    {
+        m_spellMarker.SetLook(color, underlineStyle);
+    }
+    // The checker's lists changed: the lines in view are checked anew, the others when they
+    // come into view.
+    void RecheckSpelling() { m_spellMarker.Recheck(); }
+    // The byte ranges underlined now (start, length), in order.
+    QList<QPair<long, long>> SpellUnderlines() const { return m_spellMarker.Underlines(); }
 
     // ---- search -----------------------------------------------------------------------------
 
@@ -256,6 +279,7 @@ private:
     TSynEditCommandState m_commandState;
     TSynEditBookmarks m_bookmarks{*this};
     TSynEditStyler m_styler{*this};
+    TSynEditSpellMarker m_spellMarker{*this};
     bool m_bracketMatching = false;
     TColor m_bracketForeground = clRed;
     TColor m_bracketBackground = clYellow;

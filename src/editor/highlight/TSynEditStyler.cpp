@@ -35,11 +35,7 @@ bool TSynEditStyler::TokenAt(long pos, TJexToken& token, long& lineStart)
     const long lineEnd = m_doc.LineEnd(line);
     if (pos >= lineEnd)
         return false; // the line break
-    // The state at the end of the line before must be the real one.
-    if (m_doc.EndStyled() < lineStart)
-        StyleRange(lineStart);
-    const TJexLineState state =
-        line > 0 ? static_cast<TJexLineState>(m_doc.LineState(line - 1)) : 0;
+    const TJexLineState state = LineStartState(line);
     const char* text = m_doc.RangePointer(lineStart, lineEnd - lineStart);
     m_highlighter->TokenizeLine(text, static_cast<int>(lineEnd - lineStart), state, m_tokens);
     const long offset = pos - lineStart;
@@ -50,6 +46,17 @@ bool TSynEditStyler::TokenAt(long pos, TJexToken& token, long& lineStart)
         }
     }
     return false;
+}
+
+TJexLineState TSynEditStyler::LineStartState(long line)
+{
+    if (!m_highlighter || line <= 0)
+        return 0;
+    // The state at the end of the line before must be the real one.
+    const long lineStart = m_doc.LineStart(line);
+    if (m_doc.EndStyled() < lineStart)
+        StyleRange(lineStart);
+    return static_cast<TJexLineState>(m_doc.LineState(line - 1));
 }
 
 int TSynEditStyler::StyleOf(int attribute)

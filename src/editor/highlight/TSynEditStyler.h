@@ -64,6 +64,9 @@ public:
     // position of its line's start (token starts count from there). Styles up to the line
     // first, at once however far that is. False without a highlighter or beyond the text.
     bool TokenAt(long pos, TJexToken& token, long& lineStart);
+    // The highlighter's state at the start of a line (0 for the first line and without a
+    // highlighter). Styles up to the line first, at once however far that is.
+    TJexLineState LineStartState(long line);
 
     static int StyleOf(int attribute);
     static int AttributeOfStyle(int style);

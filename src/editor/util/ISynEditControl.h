@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/highlight/TJexToken.h"
 #include "core/settings/TSynEditorOptionsContainer.h"
 #include "core/settings/uJexColors.h"
 #include "editor/util/TBufferCoord.h"
@@ -9,6 +10,7 @@
 #include <functional>
 
 class QsciScintillaBase;
+class TJexHighlighter;
 class TSynEditCommandState;
 class TSynEditOptionsHook;
 
@@ -24,6 +26,10 @@ public:
     virtual TSynEditOptionsHook& OptionsHook() const = 0;
     virtual const TSynEditorOptionsContainer& EditorOptions() const = 0;
     virtual TColor ActiveLineColor() const = 0;
+    // The language the text is styled in (null: plain text), and its state at the start of a
+    // line (lines from 0), styled up to there at once when needed.
+    virtual const TJexHighlighter* Highlighter() const = 0;
+    virtual TJexLineState LineStartState(long line) = 0;
 
     virtual int LineCount() const = 0;
     virtual long PositionOf(const TBufferCoord& pos, bool* beyondLineEnd = nullptr) const = 0;

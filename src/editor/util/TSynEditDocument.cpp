@@ -75,9 +75,15 @@ void TSynEditDocument::SetIndicatorColor(int indicator, const QColor& color)
     Send(S::SCI_INDICSETFORE, indicator, SciColor(color));
 }
 
-void TSynEditDocument::FillIndicator(int indicator, long pos, long length)
+void TSynEditDocument::SetIndicatorUnder(int indicator, bool under)
+{
+    Send(S::SCI_INDICSETUNDER, indicator, under);
+}
+
+void TSynEditDocument::FillIndicator(int indicator, long pos, long length, int value)
 {
     Send(S::SCI_SETINDICATORCURRENT, indicator);
+    Send(S::SCI_SETINDICATORVALUE, value);
     Send(S::SCI_INDICATORFILLRANGE, pos, length);
 }
 
@@ -90,4 +96,9 @@ void TSynEditDocument::ClearIndicator(int indicator, long pos, long length)
 bool TSynEditDocument::IndicatorAt(int indicator, long pos) const
 {
     return Send(S::SCI_INDICATORVALUEAT, indicator, pos) != 0;
+}
+
+long TSynEditDocument::IndicatorEnd(int indicator, long pos) const
+{
+    return Send(S::SCI_INDICATOREND, indicator, pos);
 }

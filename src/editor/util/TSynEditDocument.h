@@ -69,9 +69,15 @@ public:
     // over or under the text. Marks move with the text.
     void SetIndicatorStyle(int indicator, int style);
     void SetIndicatorColor(int indicator, const QColor& color);
-    void FillIndicator(int indicator, long pos, long length);
+    // Drawn under the text (the text stays crisp where they meet) or over it.
+    void SetIndicatorUnder(int indicator, bool under);
+    // Marks with `value` (not 0); neighbouring marks of different values stay apart.
+    void FillIndicator(int indicator, long pos, long length, int value = 1);
     void ClearIndicator(int indicator, long pos, long length);
     bool IndicatorAt(int indicator, long pos) const;
+    // The end of the run of text marked with one value (or unmarked) that holds `pos`; at most
+    // `pos` when the indicator was never used in this document.
+    long IndicatorEnd(int indicator, long pos) const;
 
 private:
     using S = QsciScintillaBase;

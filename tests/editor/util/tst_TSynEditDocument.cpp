@@ -46,6 +46,15 @@ void tst_TSynEditDocument::indicatorsMarkRanges()
     // Marks move with the text.
     editor.SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "> ");
     QCOMPARE(Marks(doc, spell), QByteArray("  ^^  ^      ^^^^^      "));
+
+    // Runs end where the value changes: two marks side by side with other values stay two.
+    doc.FillIndicator(spell, 7, 3, 2);
+    QCOMPARE(Marks(doc, spell), QByteArray("  ^^  ^^^^   ^^^^^      "));
+    QList<long> ends;
+    for (long p = 0; p < doc.Length(); p = doc.IndicatorEnd(spell, p))
+        ends << doc.IndicatorEnd(spell, p);
+    QCOMPARE(ends, (QList<long>{2, 4, 6, 7, 10, 13, 18, 24}));
+    QVERIFY(doc.IndicatorEnd(spell + 5, 3) <= 3); // never used
 }
 
 QTEST_MAIN(tst_TSynEditDocument)
