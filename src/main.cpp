@@ -45,12 +45,15 @@ int main(int argc, char* argv[])
         if (instance)
             QObject::connect(instance.get(), &TJexInstance::ArgumentsReceived, &frmMain,
                              &TfrmMain::ReceiveArguments);
-        QObject::connect(&frmMain, &TfrmMain::FirstShown, &frmMain, [&splash] {
+        QObject::connect(&frmMain, &TfrmMain::DictionaryLoading, &frmMain, [&splash] {
             if (splash) {
                 splash->SetInfoText(QStringLiteral("Wörterbuch wird initialisiert."));
                 splash->ShowNextStep(100);
-                splash->deleteLater();
             }
+        });
+        QObject::connect(&frmMain, &TfrmMain::FirstShown, &frmMain, [&splash] {
+            if (splash)
+                splash->deleteLater();
         });
         frmMain.show();
         return app.exec();

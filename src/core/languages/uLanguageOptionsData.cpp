@@ -85,6 +85,19 @@ TLanguageOptionsData ReadLanguageOptions(TIniStrings& document)
     return data;
 }
 
+QStringList ReadIgnoreWords(TIniStrings& document)
+{
+    QStringList lines;
+    document.ReadWholeSection(kIgnoreWords, lines);
+    QStringList words;
+    for (const QString& line : std::as_const(lines)) {
+        const QString word = line.section(QLatin1Char('='), 0, 0);
+        if (!IsBlankLine(word))
+            words.append(word);
+    }
+    return words;
+}
+
 void ReadSpellcheckSection(const TIniStrings& document, TLanguageOptionsData& data)
 {
     data.SpecialAttribs = document.ReadBool(kSpellcheck, QStringLiteral("SpecialAttribs"), false);

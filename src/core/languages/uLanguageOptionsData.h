@@ -52,6 +52,9 @@ QString KeyReplaceKeyToStore(const QString& shownKey);
 // Reads the document (compacting the sections read). Each row's value comes from its own
 // line, so "#1" after "#10" keeps its own replacement. Blank ignore words are dropped.
 TLanguageOptionsData ReadLanguageOptions(TIniStrings& document);
+// The words of section "IgnoreWords" as the spell checker skips them: each line up to any "=",
+// blank lines dropped (compacts the section).
+QStringList ReadIgnoreWords(TIniStrings& document);
 // Reads only the four "Spellcheck" keys into `data` (the one place that reads them).
 void ReadSpellcheckSection(const TIniStrings& document, TLanguageOptionsData& data);
 // Rewrites "IgnoreWords" (appended as the last line when missing; the non-blank words right

@@ -23,8 +23,8 @@ std::span<const TJexSettingRow<TSpellCheckSettings>> SpellCheckSettingRows()
     static const TJexSettingRow<R> rows[] = {
         {kMain, kOptions, K::Set, &OptionsProperty},
         {kMain, QStringLiteral("SynSpellCheck_PenColor"), K::Color, JEX_MEMBER(PenColor)},
-        {kMain, QStringLiteral("SynSpellCheck_UnderlineStyle"), K::Int,
-         JEX_MEMBER(UnderlineStyle), 0, 1},
+        {kMain, QStringLiteral("SynSpellCheck_UnderlineStyle"), K::Int, JEX_MEMBER(UnderlineStyle),
+         0, 1},
         {kMain, QStringLiteral("SynSpellCheck_DictionaryPath"), K::String,
          JEX_MEMBER(DictionaryPath)},
         {kMain, QStringLiteral("SynSpellCheck_UseUserDictionary"), K::Bool,

@@ -185,9 +185,12 @@ bool TSpellChecker::IsKnown(QByteArrayView text, const TSpellWordSpan& span) con
     QString word = QString::fromUtf8(text.sliced(span.Start, span.Length));
     if (LookUp(word))
         return true;
+    if (span.WordLength > span.Length &&
+        LookUp(QString::fromUtf8(text.sliced(span.WordStart, span.WordLength))))
+        return true;
     if (span.ApostropheFollows > 0 &&
-        LookUp(word + QString::fromUtf8(text.sliced(span.Start + span.Length,
-                                                     span.ApostropheFollows))))
+        LookUp(word +
+               QString::fromUtf8(text.sliced(span.Start + span.Length, span.ApostropheFollows))))
         return true;
     return span.DotFollows && LookUp(word + QLatin1Char('.'));
 }
@@ -235,6 +238,7 @@ bool TSpellChecker::ForEachUnknownWord(
                 return true;
             TSpellWordSpan inLine = span;
             inLine.Start += from;
+            inLine.WordStart += from;
             return visit(inLine);
         });
     };
@@ -245,11 +249,11 @@ bool TSpellChecker::ForEachUnknownWord(
     qsizetype runStart = -1;
     qsizetype runEnd = -1;
     for (const TJexToken& t : *tokens) {
-        const bool checked = t.Attribute >= 0 && size_t(t.Attribute) < mask.size() &&
-                             mask[size_t(t.Attribute)];
+        const bool checked =
+            t.Attribute >= 0 && size_t(t.Attribute) < mask.size() && mask[size_t(t.Attribute)];
         const qsizetype start = std::clamp<qsizetype>(t.Start, 0, line.size());
-        const qsizetype end = std::clamp<qsizetype>(qsizetype(t.Start) + t.Length, start,
-                                                    line.size());
+        const qsizetype end =
+            std::clamp<qsizetype>(qsizetype(t.Start) + t.Length, start, line.size());
         if (checked && runStart >= 0 && start == runEnd) {
             runEnd = end;
             continue;

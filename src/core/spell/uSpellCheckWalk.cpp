@@ -110,8 +110,7 @@ bool RunSpellCheck(TSpellChecker& checker, ISpellCheckText& text, const TSpellCh
 
 TSpellTextLines::TSpellTextLines(const QByteArray& text, const TJexHighlighter* highlighter)
     : m_lines(SplitLines(text)), m_highlighter(highlighter)
-{
-}
+{}
 
 QByteArray TSpellTextLines::Text() const
 {
@@ -136,8 +135,8 @@ TJexLineState TSpellTextLines::LineStartState(int line)
             continue;
         }
         const QByteArray& prev = m_lines.at(at - 1);
-        m_states.push_back(
-            m_highlighter->TokenizeLine(prev.constData(), int(prev.size()), m_states.back(), tokens));
+        m_states.push_back(m_highlighter->TokenizeLine(prev.constData(), int(prev.size()),
+                                                       m_states.back(), tokens));
     }
     return m_states[size_t(line)];
 }

@@ -71,8 +71,8 @@ bool AddWordsToDictionaryFile(const QString& dicFile, const QString& encoding,
     const QByteArray bytes = file.readAll();
     file.close();
 
-    const QString qtName = SpellEncodingName(encoding.isEmpty() ? QStringLiteral("ISO8859-1")
-                                                                : encoding);
+    const QString qtName =
+        SpellEncodingName(encoding.isEmpty() ? QStringLiteral("ISO8859-1") : encoding);
     QStringDecoder decoder(qtName.toLatin1().constData());
     QStringEncoder encoder(qtName.toLatin1().constData());
     if (!decoder.isValid() || !encoder.isValid()) {

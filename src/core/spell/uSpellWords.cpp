@@ -213,17 +213,18 @@ struct TScanner
                 }
             }
             if (split) {
-                if (!Part(partStart, p, 0))
+                if (!Part(partStart, p, 0, from, to))
                     return false;
                 partStart = p;
             }
             prev = cp;
             p = next;
         }
-        return Part(partStart, to, apostrophe);
+        return Part(partStart, to, apostrophe, from, to);
     }
 
-    bool Part(const unsigned char* from, const unsigned char* to, int apostrophe)
+    bool Part(const unsigned char* from, const unsigned char* to, int apostrophe,
+              const unsigned char* wordFrom, const unsigned char* wordTo)
     {
         int letters = 0;
         int len = 0;
@@ -239,6 +240,8 @@ struct TScanner
         span.Length = to - from;
         span.ApostropheFollows = apostrophe;
         span.DotFollows = apostrophe == 0 && to < End && *to == '.';
+        span.WordStart = wordFrom - Base;
+        span.WordLength = wordTo - wordFrom;
         return Visit(Context, span);
     }
 };

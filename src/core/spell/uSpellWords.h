@@ -39,6 +39,11 @@ struct TSpellWordSpan
     int ApostropheFollows = 0;
     // A "." follows the word directly ("usw."): abbreviations are looked up with it.
     bool DotFollows = false;
+    // The whole word a part of a code name belongs to ("QScintilla" for "Scintilla"); the
+    // span itself when it was not cut into parts. A whole word that is known makes its parts
+    // known.
+    qsizetype WordStart = 0;
+    qsizetype WordLength = 0;
 };
 
 // Calls `visit(span)` for every word to check in `text`, in order; `visit` returns false to stop.

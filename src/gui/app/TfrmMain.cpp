@@ -28,6 +28,7 @@
 #include "gui/search/TSearchCommands.h"
 #include "gui/settings/TFormPlacement.h"
 #include "gui/settings/THistoryMenu.h"
+#include "gui/spell/TSpellCommands.h"
 #include "gui/tools/TToolCommands.h"
 #include "gui/tools/TToolRunner.h"
 #include "gui/util/IUserPrompts.h"
@@ -115,8 +116,23 @@ void TfrmMain::FormCreate()
     m_helpCommands = std::make_unique<THelpCommands>(*this);
     m_searchCommands = std::make_unique<TSearchCommands>(*this);
     m_toolCommands = std::make_unique<TToolCommands>(*this);
+    m_spellCommands = std::make_unique<TSpellCommands>(*this, m_appOptions);
+    m_languageCommands->OnSpellcheckData = [this](TFrmEditor* editor,
+                                                  const TLanguageOptionsData* data,
+                                                  const QStringList& ignoreWords) {
+        m_spellCommands->SetSpellcheckData(editor->SynEditor->Highlighter(), data, ignoreWords);
+    };
     AddCommands(m_fileCommands->Commands());
-    AddCommands(m_editCommands->Commands());
+    {
+        // The spell check stands between Select all and the Edit menu's submenus.
+        const QList<TJexCommand> edit = m_editCommands->Commands();
+        qsizetype at = 0;
+        while (at < edit.size() && edit.at(at).Menu == mnuEdit)
+            ++at;
+        AddCommands(edit.mid(0, at));
+        AddCommands(m_spellCommands->CheckCommands());
+        AddCommands(edit.mid(at));
+    }
     // The block commands follow the selection, which may have changed without a status event.
     connect(Menu(mnuEditBlock), &QMenu::aboutToShow, this, [this] {
         if (TFrmEditor* editor = ActiveEditor())
@@ -127,6 +143,7 @@ void TfrmMain::FormCreate()
     m_languageCommands->CreateMenuItems(Menu(mnuViewHighlighter));
     AddCommands(m_toolCommands->Commands());
     AddCommands(m_toolCommands->Runner().Commands());
+    AddCommands(m_spellCommands->ViewCommands());
     m_macroCommands = std::make_unique<TMacroCommands>(*this, TJexKeyCommands::Instance());
     AddCommands(m_macroCommands->Commands());
     // Below the Tools and Makros submenus.
@@ -174,6 +191,7 @@ void TfrmMain::FormCreate()
         TIniFile ini(m_settingsFile);
         QStringList errors = LoadOptionsSettings(ini, QStringLiteral("Editor"), m_editorOptions);
         errors += LoadAppOptions(ini, m_appOptions, m_search);
+        m_spellCommands->AppOptionsLoaded();
         // A broken set is reported, but the window is still completed: skipping the remaining
         // steps would leave it without history storage and caption.
         ReportLoadErrors(errors);
@@ -560,11 +578,14 @@ void TfrmMain::SubWindowActivated(QMdiSubWindow* window)
 {
     TFrmEditor* previous = EditorOf(m_activeWindow.data());
     TFrmEditor* next = EditorOf(window);
-    if (previous && previous != next)
+    if (previous && previous != next) {
         previous->Deactivate();
+        m_spellCommands->DetachEditor(previous->SynEditor);
+    }
     m_activeWindow = window;
     if (next) {
         next->Activate();
+        m_spellCommands->AttachEditor(next->SynEditor);
         // A recording or a playback under way goes on in the new document; a new window
         // takes it over once its file is loaded.
         if (m_creatingChild == 0)
@@ -919,6 +940,9 @@ void TfrmMain::RestoreHandler()
                           .arg(DefaultsFileName(), error),
                       mtWarning, mbOK);
     LoadAllHighlighterConfigs(ini, Catalogue());
+    m_spellCommands->LoadSettings(ini);
+    emit DictionaryLoading();
+    m_spellCommands->StartUp();
 }
 
 void TfrmMain::FormShow()
@@ -940,6 +964,7 @@ void TfrmMain::SaveHandler()
     m_toolCommands->SaveToolsList(ini);
     SaveFolderSettings(ini, m_appOptions);
     SaveHighlighterConfig(ini, Catalogue());
+    m_spellCommands->SaveSettings(ini);
     if (!ini.UpdateFile())
         JexMessageDlg(
             QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden:\r\n%2")
@@ -950,6 +975,7 @@ void TfrmMain::SaveHandler()
 void TfrmMain::FormClose()
 {
     QApplication::restoreOverrideCursor();
+    m_spellCommands->Shutdown();
     TIniFile ini(m_settingsFile);
     ::SaveAppOptions(ini, m_appOptions, m_search);
     ::SaveOptionsSettings(ini, QStringLiteral("Editor"), m_editorOptions);

@@ -38,6 +38,7 @@ class TFrmEditor;
 class THelpCommands;
 class THistoryMenu;
 class TSearchCommands;
+class TSpellCommands;
 class TToolCommands;
 class TSynEdit;
 class TWindowCommands;
@@ -85,6 +86,7 @@ public:
     TSearchCommands& SearchCommands() { return *m_searchCommands; }
     TToolCommands& ToolCommands() { return *m_toolCommands; }
     TMacroCommands& MacroCommands() { return *m_macroCommands; }
+    TSpellCommands& SpellCommands() { return *m_spellCommands; }
     TJexSynMacroRecorder& MacroRecorder();
     // The highlighters in catalogue order with their display names.
     const TJexCatalogue& Catalogue() const;
@@ -187,6 +189,8 @@ public:
 signals:
     // After the first show has opened the start documents.
     void FirstShown();
+    // The stored settings are in place and the dictionary is about to be loaded.
+    void DictionaryLoading();
     // A command completed: its number in the command table (-1 when it has none), its name
     // and its data (a file name, a TSearchEventData). The macro recorder listens here: a
     // command becomes a macro step by reporting itself through ReportCommand once it has
@@ -237,6 +241,7 @@ private:
     std::unique_ptr<TSearchCommands> m_searchCommands;
     std::unique_ptr<TToolCommands> m_toolCommands;
     std::unique_ptr<TMacroCommands> m_macroCommands;
+    std::unique_ptr<TSpellCommands> m_spellCommands;
 
     QList<QAction*> m_actions;
     QHash<QAction*, TJexCommand> m_rows;

@@ -384,7 +384,7 @@ void TFrmEditor::Activate()
 
 void TFrmEditor::Deactivate()
 {
-    // Completion, spell checking and the macro recorder detach here once they exist.
+    // The main window moves the spell checker and the macro recorder to the next document.
 }
 
 bool TFrmEditor::CloseQuery()

@@ -181,17 +181,23 @@ void TLanguageCommands::SetAutoFunctions()
 
 void TLanguageCommands::SetSpellcheckData(TFrmEditor* editor)
 {
-    // The spell checker's skip list and attributes are set here too once it exists.
     TLanguageOptionsData data;
+    QStringList ignoreWords;
     const QString shortName = GetLangShort(editor->GetHighlighterLanguage());
     const QString fileName =
         shortName.isEmpty() ? QString() : GetLangOptionsFileName(m_host.AppOptions(), shortName);
     TIniStrings ini;
     QString error;
-    if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && ini.LoadFromFile(fileName, error))
+    const bool read = editor->SynEditor->Highlighter() && !fileName.isEmpty() &&
+                      QFileInfo(fileName).isFile() && ini.LoadFromFile(fileName, error);
+    if (read) {
         ReadSpellcheckSection(ini, data);
+        ignoreWords = ReadIgnoreWords(ini);
+    }
     editor->SetReplaceOnlyInFile(data.AutoReplaceOnlyInFile);
     editor->SetReverseAutoReplace(data.ReverseAutoReplace);
+    if (OnSpellcheckData)
+        OnSpellcheckData(editor, read ? &data : nullptr, ignoreWords);
 }
 
 void TLanguageCommands::AutoCompleteToCompletionProposal()

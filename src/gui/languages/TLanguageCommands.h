@@ -4,10 +4,13 @@
 #include "core/languages/TJexAutoComplete.h"
 #include "core/languages/uHighlighterProcs.h"
 #include "core/languages/uKeyReplaceList.h"
+#include "core/languages/uLanguageOptionsData.h"
 #include "gui/base/TJexCommand.h"
 
 #include <QList>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,8 +67,14 @@ public:
     // spell-check data, as far as these exist.
     void SetAutoFunctions();
     // The language data of the document that the spell checker and key replacement read from
-    // the language options file (section "Spellcheck").
+    // the language options file (sections "IgnoreWords" and "Spellcheck"), handed on to
+    // OnSpellcheckData.
     void SetSpellcheckData(TFrmEditor* editor);
+    // Gets the language options of the document as read (null when it has no highlighter or its
+    // language no options file) and the words to ignore.
+    std::function<void(TFrmEditor* editor, const TLanguageOptionsData* data,
+                       const QStringList& ignoreWords)>
+        OnSpellcheckData;
     // Fills the completion list with the loaded templates (name and description) for the
     // active document's editor.
     void AutoCompleteToCompletionProposal();

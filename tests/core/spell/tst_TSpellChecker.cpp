@@ -83,7 +83,8 @@ void TestSpellChecker::words_data()
     QTest::addColumn<QStringList>("words");
     QTest::newRow("prose") << "Dise Funktion zält Wörter."
                            << QStringList{"Dise", "Funktion", "zält", "Wörter"};
-    QTest::newRow("other scripts") << "Привет мир, ἀλήθεια" << QStringList{"Привет", "мир", "ἀλήθεια"};
+    QTest::newRow("other scripts")
+        << "Привет мир, ἀλήθεια" << QStringList{"Привет", "мир", "ἀλήθεια"};
     QTest::newRow("hyphenated by its parts") << "E-Mail-Adresse" << QStringList{"Mail", "Adresse"};
     QTest::newRow("code names by their parts")
         << "zaehleWoerter HTTPServer snake_case_name"
@@ -93,8 +94,7 @@ void TestSpellChecker::words_data()
            "~/.confg C:\\Wndows src/mian.cpp a/b/c and/or"
         << QStringList{"see", "and", "or"};
     QTest::newRow("apostrophes") << "'quoted' don't ``x´´" << QStringList{"quoted", "don't"};
-    QTest::newRow("digits and single characters")
-        << "a 42 abc123 x2 b" << QStringList{};
+    QTest::newRow("digits and single characters") << "a 42 abc123 x2 b" << QStringList{};
     QTest::newRow("documentation tags") << "@param value" << QStringList{"value"};
 }
 
@@ -236,6 +236,10 @@ void TestSpellChecker::checkedAttributes()
     QCOMPARE(Unknown(f.Checker, string, &cpp), QStringList{"Wörtr"});
     f.Checker.SetCheckAttributes({QStringLiteral("comment"), QStringLiteral("String")});
     QCOMPARE(Unknown(f.Checker, string, &cpp), (QStringList{"Wörtr", "Dise"}));
+    // A whole code name that is known makes its parts known.
+    f.Checker.AddSkipWords({QStringLiteral("QScintilla")});
+    QCOMPARE(Unknown(f.Checker, QStringLiteral("QScintilla zaehleWoerter"), nullptr),
+             (QStringList{"zaehle", "Woerter"}));
     // Without a highlighter every word counts.
     QCOMPARE(Unknown(f.Checker, QStringLiteral("int zaehleWoerter"), nullptr),
              (QStringList{"int", "zaehle", "Woerter"}));
@@ -246,18 +250,16 @@ void TestSpellChecker::dictionaryFileRewrite()
     TFixture f;
     const QString dic = f.Dir.filePath(QStringLiteral("de_TEST.dic"));
     QString error;
-    QVERIFY2(AddWordsToDictionaryFile(dic, QStringLiteral("ISO8859-1"),
-                                      {QStringLiteral("zält"), QStringLiteral("haus"),
-                                       QStringLiteral("aal")},
-                                      error),
+    QVERIFY2(AddWordsToDictionaryFile(
+                 dic, QStringLiteral("ISO8859-1"),
+                 {QStringLiteral("zält"), QStringLiteral("haus"), QStringLiteral("aal")}, error),
              qPrintable(error));
     QFile file(dic);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines,
-             (QStringList{"11", "\tTest dictionary with umlauts, stored in ISO 8859-1", "aal",
-                          "Datei", "die", "Diese", "Funktion/N", "Haus", "Straße", "und",
-                          "Wörter", "zählt", "zält"}));
+    QCOMPARE(lines, (QStringList{"11", "\tTest dictionary with umlauts, stored in ISO 8859-1",
+                                 "aal", "Datei", "die", "Diese", "Funktion/N", "Haus", "Straße",
+                                 "und", "Wörter", "zählt", "zält"}));
     // Hunspell reads the file back with the new words and the flags kept.
     QVERIFY(f.Checker.LoadDictionary(QStringLiteral("de_TEST"), error));
     QVERIFY(f.Checker.IsKnownWord(QStringLiteral("zält")));
@@ -277,8 +279,8 @@ void TestSpellChecker::dictionaryFileNotWritable()
     const QString dic = f.Dir.filePath(QStringLiteral("de_TEST.dic"));
     QFile::setPermissions(f.Dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     error.clear();
-    QVERIFY(!AddWordsToDictionaryFile(dic, QStringLiteral("ISO8859-1"), {QStringLiteral("x")},
-                                      error));
+    QVERIFY(
+        !AddWordsToDictionaryFile(dic, QStringLiteral("ISO8859-1"), {QStringLiteral("x")}, error));
     QVERIFY(!error.isEmpty());
     QFile::setPermissions(f.Dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

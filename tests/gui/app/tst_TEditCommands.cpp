@@ -95,8 +95,9 @@ void tst_TEditCommands::menu_orderAndCaptions()
     for (QAction* a : edit->actions())
         top << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() : a->objectName());
     QCOMPARE(top.join(QLatin1Char('|')),
-             QString::fromUtf8("actEditUndo|actEditRedo|-|actEditCut|actEditCopy|actEditPaste|"
-                               "actEditDelete|actEditSelectAll|-|&Text einfügen|&Zeile|Block"));
+             QString::fromUtf8(
+                 "actEditUndo|actEditRedo|-|actEditCut|actEditCopy|actEditPaste|"
+                 "actEditDelete|actEditSelectAll|-|actSpellCheck|&Text einfügen|&Zeile|Block"));
     const auto names = [this](const char* path) {
         QStringList list;
         for (QAction* a : m_main->Menu(QString::fromUtf8(path))->actions())
