@@ -220,6 +220,15 @@ void TSpellCommands::SynSpellCheckCheckWord(const QString& word, const QStringLi
                                             TSpellAction& action, QString& replacement)
 {
     m_dialog->SetWord(word, suggestions);
+    if (TFrmEditor* editor = m_host.ActiveEditor()) {
+        // The word shown selected stays visible beside the dialog.
+        TSynEdit& syn = *editor->SynEditor;
+        const QRect caret = syn.CaretRect();
+        const QRect start = syn.CharRect(syn.BlockBegin());
+        const QRect local(QPoint(std::min(start.left(), caret.left()), caret.top()),
+                          QPoint(std::max(start.right(), caret.right()), caret.bottom()));
+        m_dialog->KeepClearOf(QRect(syn.viewport()->mapToGlobal(local.topLeft()), local.size()));
+    }
     // The dialog is answered with the normal cursor, whatever the check shows meanwhile.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     UserPrompts().ExecDialog(*m_dialog);

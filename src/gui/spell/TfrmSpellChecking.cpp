@@ -2,10 +2,12 @@
 #include "gui/spell/TfrmSpellChecking.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TfrmSpellChecking::TfrmSpellChecking(QWidget* parent) : QDialog(parent)
@@ -76,6 +78,29 @@ void TfrmSpellChecking::SetWord(const QString& word, const QStringList& suggesti
     lstSuggestions->blockSignals(false);
     cbxSuggestions->clear();
     SuggestionChanged(QString());
+    // Typing goes to the suggestion field; Tab reaches the list.
+    cbxSuggestions->setFocus();
+}
+
+void TfrmSpellChecking::KeepClearOf(const QRect& word)
+{
+    QRect frame = frameGeometry();
+    if (!m_placed && parentWidget()) {
+        // Where the first show would put it: centred over the main window.
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+    }
+    m_placed = true;
+    if (!frame.intersects(word.adjusted(0, -4, 0, 4))) {
+        move(frame.topLeft());
+        return;
+    }
+    const QScreen* screen = QGuiApplication::screenAt(word.center());
+    const QRect area = screen ? screen->availableGeometry() : QRect(frame.topLeft(), frame.size());
+    if (word.bottom() + 8 + frame.height() <= area.bottom())
+        frame.moveTop(word.bottom() + 8);
+    else
+        frame.moveBottom(word.top() - 8);
+    move(frame.topLeft());
 }
 
 QString TfrmSpellChecking::Replacement() const

@@ -26,6 +26,8 @@ public:
 
     // The word and its suggestions; the field is emptied, no action is chosen yet.
     void SetWord(const QString& word, const QStringList& suggestions);
+    // Moves the dialog off the word (global coordinates) when it would cover it.
+    void KeepClearOf(const QRect& word);
     // The button pressed (Abort when the dialog was closed without one).
     TSpellAction Action() const { return m_action; }
     // The field's text for "&Ändern".
@@ -48,4 +50,5 @@ private:
     void SuggestionChanged(const QString& text);
 
     TSpellAction m_action = TSpellAction::Abort;
+    bool m_placed = false;
 };
