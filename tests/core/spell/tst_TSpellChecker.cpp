@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/highlight/uLineWalker.h"
 #include "core/languages/TSynCppSyn.h"
+#include "core/languages/TSynHTMLSyn.h"
+#include "core/languages/TSynJScriptSyn.h"
+#include "core/languages/TSynMultiSynHTML.h"
+#include "core/languages/TSynVBScriptSyn.h"
 #include "core/spell/TSpellChecker.h"
 #include "core/spell/uSpellCheckWalk.h"
 #include "core/spell/uSpellDictionaryFiles.h"
@@ -367,6 +371,19 @@ void TestSpellChecker::walkFromCursorAndBackwards()
     TSpellTextLines code(source, &cpp);
     RunSpellCheck(f.Checker, code, events);
     QCOMPARE(asked, QStringList{"drei"});
+
+    // The embedded languages of the composite HTML highlighter name their attributes too: a
+    // script's comment is a comment, its code is not checked.
+    TSynHTMLSyn html;
+    TSynJScriptSyn js;
+    TSynVBScriptSyn vbs;
+    TSynMultiSynHTML multi{&html, &js, &vbs, nullptr};
+    f.Checker.Settings().Options.Exclude(sscoGoUp);
+    asked.clear();
+    TSpellTextLines page("<p>eins</p><!-- zwei -->\n<script>\nvar drei = 1; // vier\n</script>",
+                         &multi);
+    RunSpellCheck(f.Checker, page, events);
+    QCOMPARE(asked, (QStringList{"zwei", "vier"}));
 }
 
 QTEST_GUILESS_MAIN(TestSpellChecker)
