@@ -65,6 +65,7 @@ private slots:
     void ignoreAllHoldsInOtherLanguage();
     void addWithoutUserDictionaryRewritesFile();
     void addWithUserDictionary();
+    void dictionaryFileNotWritableKeepsWords();
     void automaticCheckingFollowsTheActiveDocument();
     void optionsPagesExchange();
 
@@ -276,6 +277,34 @@ void tst_TSpellCommands::addWithUserDictionary()
     QCOMPARE(ReadAll(Path(QStringLiteral("Benutzer.DIC"))), QByteArray("jexeditor\n"));
     QCOMPARE(main->SpellCommands().AddedWords(), QStringList{QStringLiteral("jexeditor")});
     QVERIFY(!ReadAll(Path(QStringLiteral("dicts/de_TEST.dic"))).contains("jexeditor"));
+}
+
+void tst_TSpellCommands::dictionaryFileNotWritableKeepsWords()
+{
+    Setting(QStringLiteral("Main"), QStringLiteral("SynSpellCheck_UseUserDictionary"),
+            QStringLiteral("0"));
+    auto main = Start();
+    QVERIFY(Open(*main, QStringLiteral("a.txt"), "Jexeditor"));
+    const QString dic = Path(QStringLiteral("dicts/de_TEST.dic"));
+    m_prompts.DialogAnswers << Answer(QStringLiteral("Jexeditor"), [&](TfrmSpellChecking& d) {
+        // The word file can no longer be read or replaced (a folder stands in its place).
+        QVERIFY(QFile::remove(dic));
+        QVERIFY(QDir().mkpath(dic));
+        d.Choose(TSpellAction::Add);
+    });
+    m_prompts.MessageAnswers << idOK << idOK;
+    main->RunCommand(actSpellCheck);
+    QCOMPARE(m_prompts.Messages().size(), 2);
+    const QString error = m_prompts.Messages().at(1).Text;
+    QCOMPARE(m_prompts.Messages().at(1).DlgType, mtError);
+    QVERIFY2(error.startsWith(
+                 QStringLiteral("Die geänderten Wörter konnten nicht geschrieben werden:\r\n")),
+             qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("Benutzer-Wörterbuch")), qPrintable(error));
+    // No word is lost: still known, still listed, and kept in the user's own list.
+    QCOMPARE(main->SpellCommands().AddedWords(), QStringList{QStringLiteral("jexeditor")});
+    QVERIFY(main->SpellCommands().Checker().IsKnownWord(QStringLiteral("Jexeditor")));
+    QCOMPARE(ReadAll(Path(QStringLiteral("Benutzer.DIC"))), QByteArray("jexeditor\n"));
 }
 
 void tst_TSpellCommands::automaticCheckingFollowsTheActiveDocument()
