@@ -28,7 +28,8 @@ class TSpellChecker;
 // when the checker's Generation() moved on (its lists, dictionary or attributes changed). A
 // line checked once and unchanged since is not checked again when it scrolls back into view.
 // Underlines of lines outside the window stay as they were (they move with the text) until the
-// lines come into view again.
+// lines come into view again. Typing at the end of a 200 MB C file with the C++ highlighter, a
+// check after a key takes about 0.05 ms, a key with all it causes 0.2 ms (bench_spell).
 //
 // With a highlighter, only the tokens of the attributes the checker checks count, tokenized
 // with the start state the styler stored for the line. A line is checked only once the text
@@ -39,7 +40,8 @@ class TSpellChecker;
 // A line longer than kLongLine is checked only around the part in view (kLongLine/2 bytes to
 // either side, cut at blanks), with the attributes of the styles the styler wrote there rather
 // than its tokens from the line's start: a minified file of one 200 MB line costs what a page
-// costs, also while it is scrolled sideways.
+// costs, also while it is scrolled sideways. Checked whole, a line of 2 MB added 0.46 s to
+// every key typed into it (bench_spell --longline-mb 2).
 //
 // The word being typed: after an edit that leaves the caret where it ended (typing, deleting
 // at the caret, pasting), the word that touches the caret is not underlined while the caret
