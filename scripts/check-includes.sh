@@ -28,6 +28,7 @@ RULES=(
     "core/*           core/*"
     "editor/util      core/*"
     "editor/document  core/* editor/util editor/keys editor/search editor/settings editor/highlight editor/spell"
+    "editor/spell     core/* editor/util editor/highlight"
     "editor/*         core/* editor/util editor/keys editor/search editor/settings"
     "gui/util         core/* editor/*"
     "gui/base         core/* editor/* gui/util"

@@ -3,6 +3,7 @@
 
 #include "core/highlight/TJexHighlighter.h"
 #include "core/spell/TSpellChecker.h"
+#include "editor/highlight/TSynEditStyler.h"
 
 #include <QPalette>
 
@@ -141,7 +142,8 @@ void TSynEditSpellMarker::UpdateUI(int updated)
 {
     if (!m_checker)
         return;
-    if (updated & S::SC_UPDATE_V_SCROLL)
+    // Sideways, a long line shows another part of it.
+    if (updated & (S::SC_UPDATE_V_SCROLL | S::SC_UPDATE_H_SCROLL))
         Schedule();
     // A caret move of the edit itself is judged by the check that the edit scheduled.
     if ((updated & S::SC_UPDATE_SELECTION) && m_typing && m_editEnd < 0) {
@@ -243,6 +245,7 @@ void TSynEditSpellMarker::Check()
             m_styleNeeded(windowEnd);
         endStyled = m_doc.EndStyled();
     }
+    const long lineCount = m_doc.LineCount();
     for (long line = from; line <= to; ++line) {
         const long lineStart = m_doc.LineStart(line);
         TJexLineState state = 0;
@@ -252,11 +255,24 @@ void TSynEditSpellMarker::Check()
                 break;
             state = static_cast<TJexLineState>(m_doc.LineState(line - 1));
         }
+        const long lineEnd = m_doc.LineEnd(line);
+        const bool whole = lineEnd - lineStart <= kLongLine;
+        const auto [partFrom, partTo] =
+            whole ? QPair<long, long>(lineStart, lineEnd) : PartInView(line, lineStart, lineEnd);
+        // A long line is checked from its styles, which must be there.
+        if (m_highlighter && !whole && endStyled < partTo)
+            break;
         const auto known = m_checked.find(line);
-        if (known != m_checked.end() && known->second == state)
+        if (known != m_checked.end() && known->second.State == state &&
+            known->second.From <= partFrom - lineStart && known->second.To >= partTo - lineStart)
             continue;
-        CheckLine(line, lineStart, state, caret);
-        m_checked[line] = state;
+        CheckPart(partFrom, partTo, whole, state, caret);
+        // The line break goes with a whole line: a mark grown into it is cleared too.
+        if (whole)
+            Underline(lineStart, line + 1 < lineCount ? m_doc.LineStart(line + 1) : lineEnd);
+        else
+            Underline(partFrom, partTo);
+        m_checked[line] = TChecked{state, partFrom - lineStart, partTo - lineStart};
     }
     if (m_checked.size() > kRememberedLines) {
         m_checked.erase(m_checked.begin(), m_checked.lower_bound(from));
@@ -264,24 +280,84 @@ void TSynEditSpellMarker::Check()
     }
 }
 
-void TSynEditSpellMarker::CheckLine(long line, long lineStart, TJexLineState state, long caret)
+QPair<long, long> TSynEditSpellMarker::PartInView(long line, long lineStart, long lineEnd) const
 {
-    const long lineEnd = m_doc.LineEnd(line);
-    const long length = lineEnd - lineStart;
-    const QByteArrayView text(m_doc.RangePointer(lineStart, length), length);
+    const QsciScintillaBase& sci = m_doc.Control();
+    long from = lineStart;
+    long to = lineStart;
+    if (sci.SendScintilla(S::SCI_GETWRAPMODE) != S::SC_WRAP_NONE) {
+        // Wrapped, the line runs down the screen: what is shown of the text, or the end that
+        // comes into view first.
+        if (line < m_window.First) {
+            from = to = lineEnd;
+        } else if (line <= m_window.Last) {
+            const QWidget* view = sci.viewport();
+            from = sci.SendScintilla(S::SCI_POSITIONFROMPOINT, 0UL, 0L);
+            to = sci.SendScintilla(S::SCI_POSITIONFROMPOINT,
+                                   static_cast<unsigned long>(view->width()), long(view->height()));
+        }
+    } else {
+        // The columns scrolled to; the margins around them make up for wide characters.
+        const long charWidth = std::max(
+            1L, sci.SendScintilla(S::SCI_TEXTWIDTH, static_cast<uintptr_t>(S::STYLE_DEFAULT), "n"));
+        const long first = sci.SendScintilla(S::SCI_GETXOFFSET) / charWidth;
+        const long columns = sci.viewport()->width() / charWidth + 1;
+        from = sci.SendScintilla(S::SCI_FINDCOLUMN, static_cast<unsigned long>(line), first);
+        to =
+            sci.SendScintilla(S::SCI_FINDCOLUMN, static_cast<unsigned long>(line), first + columns);
+    }
+    from = std::clamp(from - kLongLine / 2, lineStart, lineEnd);
+    to = std::clamp(to + kLongLine / 2, from, lineEnd);
+    // No word is cut: the part starts behind a blank and ends at one (a run without blanks is
+    // no prose and may be cut).
+    constexpr long kSearch = 256;
+    if (from > lineStart) {
+        const QByteArray head = m_doc.TextRange(from, std::min(to, from + kSearch));
+        const qsizetype blank = std::max(head.indexOf(' '), head.indexOf('\t'));
+        if (blank >= 0)
+            from += long(blank) + 1;
+    }
+    if (to < lineEnd) {
+        const QByteArray tail = m_doc.TextRange(std::max(from, to - kSearch), to);
+        const qsizetype blank = std::max(tail.lastIndexOf(' '), tail.lastIndexOf('\t'));
+        if (blank >= 0)
+            to -= long(tail.size() - blank);
+    }
+    return {from, to};
+}
+
+void TSynEditSpellMarker::CheckPart(long from, long to, bool wholeLine, TJexLineState state,
+                                    long caret)
+{
+    const long length = to - from;
+    const QByteArrayView text(m_doc.RangePointer(from, length), length);
     const TJexTokenList* tokens = nullptr;
     if (m_highlighter) {
-        m_highlighter->TokenizeLine(text.data(), int(length), state, m_tokens);
+        if (wholeLine) {
+            m_highlighter->TokenizeLine(text.data(), int(length), state, m_tokens);
+        } else {
+            // The styles stand for the tokens: one token per run of a style.
+            const QByteArray styles = m_doc.Styles(from, to);
+            m_tokens.clear();
+            for (qsizetype i = 0; i < styles.size();) {
+                qsizetype j = i + 1;
+                while (j < styles.size() && styles[j] == styles[i])
+                    ++j;
+                m_tokens.push_back(TJexToken{int(i), int(j - i),
+                                             TSynEditStyler::AttributeOfStyle(quint8(styles[i]))});
+                i = j;
+            }
+        }
         tokens = &m_tokens;
     }
-    const bool caretLine = m_typing && caret >= lineStart && caret <= lineEnd;
+    const bool caretLine = m_typing && caret >= from && caret <= to;
     if (caretLine) {
         m_held = false;
         m_holdFrom = m_holdTo = caret;
     }
     m_spans.clear();
     m_checker->ForEachUnknownWord(text, tokens, m_highlighter, [&](const TSpellWordSpan& s) {
-        const long start = lineStart + long(s.Start);
+        const long start = from + long(s.Start);
         const long end = start + long(s.Length);
         if (caretLine && start <= caret && caret <= end) {
             m_held = true;
@@ -292,15 +368,14 @@ void TSynEditSpellMarker::CheckLine(long line, long lineStart, TJexLineState sta
         }
         return true;
     });
-    Underline(lineStart, line + 1 < m_doc.LineCount() ? m_doc.LineStart(line + 1) : lineEnd);
 }
 
-void TSynEditSpellMarker::Underline(long lineStart, long nextLineStart)
+void TSynEditSpellMarker::Underline(long from, long to)
 {
     // Unchanged underlines are left alone: every change of an indicator repaints its range.
     size_t matched = 0;
     bool same = true;
-    for (long pos = lineStart; pos < nextLineStart;) {
+    for (long pos = from; pos < to;) {
         const long end = m_doc.IndicatorEnd(kIndicator, pos);
         if (end <= pos)
             break; // never used in this document
@@ -317,7 +392,7 @@ void TSynEditSpellMarker::Underline(long lineStart, long nextLineStart)
     }
     if (same && matched == m_spans.size())
         return;
-    m_doc.ClearIndicator(kIndicator, lineStart, nextLineStart - lineStart);
+    m_doc.ClearIndicator(kIndicator, from, to - from);
     // Values 1 and 2 by turns keep the parts of a name ("zaehleWoerter") two runs.
     int value = 1;
     for (const auto& [start, length] : m_spans) {

@@ -28,13 +28,20 @@ class TSpellChecker;
 // when the checker's Generation() moved on (its lists, dictionary or attributes changed). A
 // line checked once and unchanged since is not checked again when it scrolls back into view.
 // Underlines of lines outside the window stay as they were (they move with the text) until the
-// lines come into view again.
+// lines come into view again. Typing at the end of a 200 MB C file with the C++ highlighter, a
+// check after a key takes about 0.05 ms, a key with all it causes 0.2 ms (bench_spell).
 //
 // With a highlighter, only the tokens of the attributes the checker checks count, tokenized
 // with the start state the styler stored for the line. A line is checked only once the text
 // before it is styled: the marker asks for the styles of its window the way a paint would (at
 // once when near), never while the styler works through a far part in slices; it checks when
 // the slices report 100.
+//
+// A line longer than kLongLine is checked only around the part in view (kLongLine/2 bytes to
+// either side, cut at blanks), with the attributes of the styles the styler wrote there rather
+// than its tokens from the line's start: a minified file of one 200 MB line costs what a page
+// costs, also while it is scrolled sideways. Checked whole, a line of 2 MB added 0.46 s to
+// every key typed into it (bench_spell --longline-mb 2).
 //
 // The word being typed: after an edit that leaves the caret where it ended (typing, deleting
 // at the caret, pasting), the word that touches the caret is not underlined while the caret
@@ -48,6 +55,8 @@ public:
     // Lines checked above and below the screen, so that scrolling a few lines shows them
     // underlined at once.
     static constexpr long kMarginLines = 20;
+    // Lines longer than this many bytes are checked around what is shown of them only.
+    static constexpr long kLongLine = 64 * 1024;
 
     explicit TSynEditSpellMarker(QsciScintillaBase& control);
 
@@ -89,13 +98,24 @@ private:
         long Last = -1;
         bool operator==(const TWindow&) const = default;
     };
+    // A checked line: the highlighter's state at its start then, and the bytes checked (from
+    // the line's start; all of it unless it is long).
+    struct TChecked
+    {
+        TJexLineState State = 0;
+        long From = 0;
+        long To = 0;
+    };
 
     void Schedule();
     void Forget();
     TWindow VisibleLines() const;
     void Check();
-    void CheckLine(long line, long lineStart, TJexLineState state, long caret);
-    void Underline(long lineStart, long lineEnd);
+    // The part of a long line to check: around what is shown of it, ending at blanks.
+    QPair<long, long> PartInView(long line, long lineStart, long lineEnd) const;
+    void CheckPart(long from, long to, bool wholeLine, TJexLineState state, long caret);
+    // Makes the underlines from `from` to `to` those of m_spans.
+    void Underline(long from, long to);
     void ApplyLook();
     // The word held while typing: the caret left it (or an edit elsewhere came).
     void Release();
@@ -108,9 +128,8 @@ private:
     int m_style = 1;
     QTimer m_timer;
 
-    // The lines checked, with the highlighter's state at their start then; lines missing here
-    // are checked when they are in the window.
-    std::map<long, TJexLineState> m_checked;
+    // The lines checked; lines missing here are checked when they are in the window.
+    std::map<long, TChecked> m_checked;
     quint64 m_generation = 0;
     void* m_document = nullptr;
     TWindow m_window;

@@ -39,9 +39,10 @@ void TSynEditSpellText::ShowWord(int line, qsizetype start, qsizetype length)
 {
     const long from = m_editor.Document().LineStart(line) + long(start);
     const long to = from + long(length);
-    // The whole word in view, the caret's end last so that it wins on a narrow window.
+    // Selecting this way does not scroll; the range scrolls once, the whole word into view
+    // (its end wins on a narrow window).
+    Sci(m_editor, S::SCI_SETSELECTION, to, from);
     Sci(m_editor, S::SCI_SCROLLRANGE, from, to);
-    Sci(m_editor, S::SCI_SETSEL, from, to);
 }
 
 void TSynEditSpellText::ReplaceWord(int line, qsizetype start, qsizetype length,

@@ -47,6 +47,20 @@ const char* TSynEditDocument::RangePointer(long pos, long length) const
     return reinterpret_cast<const char*>(Send(S::SCI_GETRANGEPOINTER, pos, length));
 }
 
+QByteArray TSynEditDocument::Styles(long from, long to) const
+{
+    if (to <= from)
+        return QByteArray();
+    // Scintilla hands text and styles out in pairs of bytes, the style second, and a closing
+    // pair of zeros.
+    QByteArray cells(2 * (to - from) + 2, '\0');
+    m_control->SendScintilla(S::SCI_GETSTYLEDTEXT, from, to, cells.data());
+    QByteArray styles(to - from, '\0');
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        styles[i] = cells[2 * i + 1];
+    return styles;
+}
+
 void TSynEditDocument::SetContainerStyling(bool on)
 {
     Send(S::SCI_SETLEXER, on ? S::SCLEX_CONTAINER : S::SCLEX_NULL);

@@ -41,6 +41,8 @@ public:
     // ---- styles and line states -------------------------------------------------------------
 
     int StyleAt(long pos) const { return int(Send(S::SCI_GETSTYLEAT, pos)); }
+    // The style bytes from `from` to `to` (empty when to <= from).
+    QByteArray Styles(long from, long to) const;
     // Styles before this position are known; Scintilla asks for the rest when it needs them.
     long EndStyled() const { return Send(S::SCI_GETENDSTYLED); }
     int LineState(long line) const { return int(Send(S::SCI_GETLINESTATE, line)); }

@@ -89,6 +89,8 @@ private slots:
     void underlinesTheUnknownWords();
     void theWordBeingTypedWaitsForTheCaret();
     void onlyTheLinesInViewAreChecked();
+    void aLongLineIsCheckedAroundTheView_data();
+    void aLongLineIsCheckedAroundTheView();
     void highlighterAttributesDecide();
     void farTextWaitsForTheStyler();
     void editsMatchACheckFromScratch_data();
@@ -185,6 +187,54 @@ void tst_TSynEditSpellMarker::onlyTheLinesInViewAreChecked()
     QTRY_VERIFY(Underlined(*editor).contains(QStringLiteral("Xyzzy")));
     // The lines seen before keep their underlines.
     QCOMPARE(editor->SpellUnderlines().first(), (QPair<long, long>(6, 4)));
+}
+
+void tst_TSynEditSpellMarker::aLongLineIsCheckedAroundTheView_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("cpp"); // the line is a C++ comment, its styles give the attributes
+    QTest::newRow("scrolled sideways") << false << false;
+    QTest::newRow("wrapped, scrolled down") << true << false;
+    QTest::newRow("a comment, scrolled sideways") << false << true;
+}
+
+void tst_TSynEditSpellMarker::aLongLineIsCheckedAroundTheView()
+{
+    QFETCH(bool, wrap);
+    QFETCH(bool, cpp);
+    TChecker c;
+    c.Checker.SetCheckAttributes({QStringLiteral("Comment")});
+    TSynCppSyn highlighter;
+    constexpr int repeats = 40000; // 440 KB
+    QByteArray line = cpp ? "// " : "";
+    for (int i = 0; i < repeats; ++i)
+        line += "Diese Dise ";
+    const QByteArray text = line + "Xyzzy\nHaus Hauss";
+    auto editor = ShownEditor(text);
+    QVERIFY(editor);
+    if (wrap)
+        editor->SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+    if (cpp)
+        editor->SetHighlighter(&highlighter);
+    editor->SetSpellChecker(&c.Checker);
+    QTRY_VERIFY(!editor->SpellUnderlines().isEmpty());
+    Settle();
+    QStringList words = Underlined(*editor);
+    QCOMPARE(words.contains(QStringLiteral("Hauss")), !cpp);
+    QVERIFY2(words.size() > 1000 && words.size() < 10000,
+             qPrintable(QString::number(words.size())));
+    QCOMPARE(words.count(QStringLiteral("Dise")), words.size() - (cpp ? 0 : 1));
+    QVERIFY(!words.contains(QStringLiteral("Xyzzy")));
+
+    editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(line.size()));
+    QTRY_VERIFY(Underlined(*editor).contains(QStringLiteral("Xyzzy")));
+    Settle();
+    words = Underlined(*editor);
+    QVERIFY2(words.size() < repeats / 2, qPrintable(QString::number(words.size())));
+    // Every underline is a whole word.
+    QCOMPARE(words.count(QStringLiteral("Dise")) + words.count(QStringLiteral("Xyzzy")) +
+                 words.count(QStringLiteral("Hauss")),
+             words.size());
 }
 
 void tst_TSynEditSpellMarker::highlighterAttributesDecide()
