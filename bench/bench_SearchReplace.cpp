@@ -6,6 +6,7 @@
 #include "core/search/TSynEditSearch.h"
 #include "editor/document/TSynEdit.h"
 #include "editor/search/uSynEditSearchReplace.h"
+#include "uProcMemory.h"
 
 #include "core/util/uMallocTuning.h"
 
@@ -63,13 +64,7 @@ TSynEdit& Editor(qsizetype size)
 
 double PeakMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
+    return ProcStatusMegabytes("VmHWM");
 }
 
 enum TEngineKind

@@ -16,6 +16,7 @@
 #include "core/languages/TSynCppSyn.h"
 #include "core/util/uMallocTuning.h"
 #include "editor/document/TSynEdit.h"
+#include "uProcMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,13 +32,7 @@
 namespace {
 double PeakRssMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
+    return ProcStatusMegabytes("VmHWM");
 }
 
 QString Generate(const QString& folder, qint64 bytes)

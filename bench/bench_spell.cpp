@@ -30,6 +30,7 @@
 #include "core/util/uMallocTuning.h"
 #include "editor/document/TSynEdit.h"
 #include "editor/spell/TSynEditSpellText.h"
+#include "uProcMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,13 +53,7 @@ const QString kDictionary = QStringLiteral("de_DE");
 
 double RssMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
+    return ProcStatusMegabytes("VmRSS");
 }
 
 // A C file of `bytes` bytes: declarations with German strings and comments (some misspelt).
