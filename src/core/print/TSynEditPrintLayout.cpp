@@ -295,6 +295,20 @@ void TSynEditPrintLayout::AddRow(TPrintPage& page, const TLineView& line, int pa
     const size_t last =
         size_t(part + 1) < m_rowStarts.size() ? size_t(m_rowStarts[part + 1]) : m_cells.size();
     const bool colors = Highlighting() && m_settings.Colors;
+    // Cells that look alike go into one run, whatever their tokens: without colours a row is a
+    // run per font style.
+    const auto color = [&](int attribute, TColor TSynHighlighterAttribute::*which) {
+        return colors && attribute >= 0 ? m_source.Highlighter->TokenAttribute(attribute).*which
+                                        : clNone;
+    };
+    const auto sameLook = [&](const TCell& a, const TCell& b) {
+        return a.Style == b.Style &&
+               (a.Attribute == b.Attribute ||
+                (color(a.Attribute, &TSynHighlighterAttribute::Foreground) ==
+                     color(b.Attribute, &TSynHighlighterAttribute::Foreground) &&
+                 color(a.Attribute, &TSynHighlighterAttribute::Background) ==
+                     color(b.Attribute, &TSynHighlighterAttribute::Background)));
+    };
     double x = left + m_textOffset;
     for (size_t i = first; i < last;) {
         const TCell& head = m_cells[i];
@@ -302,8 +316,7 @@ void TSynEditPrintLayout::AddRow(TPrintPage& page, const TLineView& line, int pa
         double width = 0;
         QString text;
         bool blank = true;
-        while (j < last && m_cells[j].Style == head.Style &&
-               m_cells[j].Attribute == head.Attribute) {
+        while (j < last && sameLook(m_cells[j], head)) {
             const char32_t ch = m_cells[j].Ch;
             if (QChar::requiresSurrogates(ch)) {
                 text.append(QChar(QChar::highSurrogate(ch)));
