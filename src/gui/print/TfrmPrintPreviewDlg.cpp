@@ -42,8 +42,13 @@ TfrmPrintPreviewDlg::TfrmPrintPreviewDlg(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
+    // The desktop's icons; without an icon theme the style's, where it has a fitting one,
+    // else the caption alone.
     const auto icon = [this](const char* theme, QStyle::StandardPixmap fallback) {
         return QIcon::fromTheme(QString::fromLatin1(theme), style()->standardIcon(fallback));
+    };
+    const auto themeIcon = [](const char* theme) {
+        return QIcon::fromTheme(QString::fromLatin1(theme));
     };
     FirstCmd = Command(this, "FirstCmd", QStringLiteral("First (1. Seite)"),
                        QStringLiteral("Gehe zur ersten Seite"),
@@ -57,14 +62,12 @@ TfrmPrintPreviewDlg::TfrmPrintPreviewDlg(QWidget* parent) : QDialog(parent)
     LastCmd = Command(this, "LastCmd", QStringLiteral("Last (Letzte Seite)"),
                       QStringLiteral("Gehe zur letzten Seite"),
                       icon("go-last", QStyle::SP_MediaSkipForward), Qt::ALT | Qt::Key_L);
-    ZoomCmd =
-        Command(this, "ZoomCmd", QStringLiteral("Zoom"), QStringLiteral("Zoom In/Out"),
-                icon("zoom-fit-best", QStyle::SP_FileDialogContentsView), Qt::ALT | Qt::Key_Z);
+    ZoomCmd = Command(this, "ZoomCmd", QStringLiteral("Zoom"), QStringLiteral("Zoom In/Out"),
+                      themeIcon("zoom-fit-best"), Qt::ALT | Qt::Key_Z);
     PageSetupCmd = Command(this, "PageSetupCmd", QStringLiteral("Einrichten"),
-                           QStringLiteral("Seite einrichten"),
-                           icon("document-page-setup", QStyle::SP_FileDialogDetailedView));
-    PrintCmd = Command(this, "PrintCmd", kPrintHint, kPrintStatus,
-                       icon("document-print", QStyle::SP_DialogSaveButton), Qt::CTRL | Qt::Key_P);
+                           QStringLiteral("Seite einrichten"), themeIcon("document-page-setup"));
+    PrintCmd = Command(this, "PrintCmd", kPrintHint, kPrintStatus, themeIcon("document-print"),
+                       Qt::CTRL | Qt::Key_P);
     CloseCmd = Command(this, "CloseCmd", QStringLiteral("Schließen"),
                        QStringLiteral("Schließt die Druckvorschau"),
                        icon("window-close", QStyle::SP_DialogCloseButton), Qt::ALT | Qt::Key_C);
