@@ -142,6 +142,8 @@ void TSynEditPrintLayout::WalkFrom(qsizetype lineStart, int line, TJexLineState 
         // only when one of its bytes (or the text's last, empty line) belongs to the part.
         return start == m_firstLineStart || start < m_end || (m_source.To < 0 && start == m_end);
     };
+    if (lineStart < 0 || !inRange(lineStart))
+        return;
     if (Highlighting()) {
         WalkLines(
             *m_source.Highlighter, text.sliced(lineStart),
@@ -149,15 +151,23 @@ void TSynEditPrintLayout::WalkFrom(qsizetype lineStart, int line, TJexLineState 
                 const qsizetype start = walked.Text.data() - text.data();
                 if (!inRange(start))
                     return false;
-                return visit(TLineView{start, walked.Text, line + walked.Index, walked.StartState,
-                                       &walked.Tokens});
+                const qsizetype end = start + walked.Text.size();
+                qsizetype next = -1;
+                if (end < text.size())
+                    next =
+                        end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n'
+                                   ? 2
+                                   : 1);
+                return visit(TLineView{start, next, walked.Text, line + walked.Index,
+                                       walked.StartState, walked.EndState, &walked.Tokens});
             },
             TJexLineRange{0, -1, state});
         return;
     }
     for (qsizetype p = lineStart; p >= 0 && inRange(p); ++line) {
         const TJexLineSpan span = LineAt(text, p);
-        if (!visit(TLineView{p, text.sliced(span.Start, span.Length), line, 0, nullptr}))
+        if (!visit(
+                TLineView{p, span.Next, text.sliced(span.Start, span.Length), line, 0, 0, nullptr}))
             return;
         p = span.Next;
     }
@@ -165,7 +175,15 @@ void TSynEditPrintLayout::WalkFrom(qsizetype lineStart, int line, TJexLineState 
 
 void TSynEditPrintLayout::LayoutLine(const TLineView& line) const
 {
+    if (line.Start == m_cellsLine)
+        return;
+    m_cellsLine = line.Start;
+    m_cellsNext = line.Next;
+    m_cellsEndState = line.EndState;
     m_cells.clear();
+    // A character per byte at most, unless tabs widen it: no growing by doubling for a long
+    // line.
+    m_cells.reserve(size_t(line.Text.size()));
     m_rowStarts.clear();
     m_rowStarts.push_back(0);
     const auto* s = reinterpret_cast<const unsigned char*>(line.Text.data());
@@ -198,9 +216,9 @@ void TSynEditPrintLayout::LayoutLine(const TLineView& line) const
         column += columns;
         if (i >= from && i < to) {
             const char32_t shown = ch == U'\t' ? U' ' : ch;
-            const double width = m_metrics.CharWidth(TextFont(style), shown);
+            const auto width = float(m_metrics.CharWidth(TextFont(style), shown));
             for (int k = 0; k < columns; ++k)
-                m_cells.push_back(TCell{shown, style, attribute, width});
+                m_cells.push_back(TCell{shown, width, attribute, style});
         }
         i += length;
     }
@@ -275,17 +293,16 @@ int TSynEditPrintLayout::PageFont(TPrintPage& page, const TJexFontSettings& font
     return int(page.Fonts.size() - 1);
 }
 
-void TSynEditPrintLayout::AddRow(TPrintPage& page, const TLineView& line, int part,
-                                 double top) const
+void TSynEditPrintLayout::AddRow(TPrintPage& page, int line, int part, double top) const
 {
     const double left = PageLeft(page.Number);
     const double baseline = top + m_ascent;
-    page.Rows.push_back(TPrintRow{line.Line, part, top});
+    page.Rows.push_back(TPrintRow{line, part, top});
     if (m_settings.LineNumbers && part == 0) {
         TJexFontSettings font = m_settings.Font;
         font.Style = 0;
         const int handle = TextFont(0);
-        const QString number = QString::number(line.Line + 1);
+        const QString number = QString::number(line + 1);
         const double right =
             m_settings.LineNumbersInMargin ? left - m_digitWidth : left + m_numberWidth;
         page.Runs.push_back(TPrintRun{right - m_metrics.TextWidth(handle, number), baseline, number,
@@ -436,16 +453,32 @@ TPrintPage TSynEditPrintLayout::Page(int number) const
 
     const TPageStart& start = m_pages[size_t(number - 1)];
     int row = 0;
-    WalkFrom(start.LineStart, start.Line, start.State, [&](const TLineView& line) {
-        LayoutLine(line);
+    // The rows of one line, from `part` on, as far as the page holds them.
+    const auto addRows = [&](int line, int part) {
         const int parts = int(m_rowStarts.size());
-        for (int part = line.Start == start.LineStart ? start.Part : 0; part < parts; ++part) {
-            if (row == m_rowsPerPage)
-                return false;
+        for (; part < parts && row < m_rowsPerPage; ++part, ++row)
             AddRow(page, line, part, m_top + row * m_lineHeight);
-            ++row;
-        }
         return row < m_rowsPerPage;
+    };
+    qsizetype from = start.LineStart;
+    int line = start.Line;
+    TJexLineState state = start.State;
+    int part = start.Part;
+    if (start.LineStart == m_cellsLine) {
+        // A page that goes on with the line laid out last: neither tokenized nor laid out
+        // again.
+        if (!addRows(line, part))
+            from = -1;
+        else
+            from = m_cellsNext;
+        ++line;
+        state = m_cellsEndState;
+        part = 0;
+    }
+    WalkFrom(from, line, state, [&](const TLineView& view) {
+        LayoutLine(view);
+        const bool more = addRows(view.Line, view.Start == from ? part : 0);
+        return more;
     });
     AddHeaderFooter(page, m_settings.Header);
     AddHeaderFooter(page, m_settings.Footer);

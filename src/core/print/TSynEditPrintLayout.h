@@ -121,20 +121,25 @@ private:
         int Part = 0;
         TJexLineState State = 0;
     };
-    // One character of a line as printed: tabs become spaces.
+    // One character of a line as printed: tabs become spaces. Small, since a line of a
+    // megabyte has a million of them.
     struct TCell
     {
         char32_t Ch = 0;
-        int Style = 0;      // font style bits
+        float Width = 0;
         int Attribute = -1; // the token's, -1 without highlighting
-        double Width = 0;
+        int Style = 0;      // font style bits
     };
+    // A line as the walk hands it over: its start in the text, where the next starts (-1 after
+    // the last), its number, the highlighter's states at its start and end and its tokens.
     struct TLineView
     {
         qsizetype Start = 0;
+        qsizetype Next = -1;
         QByteArrayView Text;
         int Line = 0;
         TJexLineState State = 0;
+        TJexLineState EndState = 0;
         const TJexTokenList* Tokens = nullptr;
     };
     template <class F>
@@ -143,13 +148,14 @@ private:
     void Paginate();
     bool Highlighting() const;
     // The printed characters of a line in m_cells and the index of each row's first cell in
-    // m_rowStarts.
+    // m_rowStarts. The last line laid out stays there, so that the pages of a long wrapped
+    // line, drawn one after the other, lay it out (and tokenize it) once.
     void LayoutLine(const TLineView& line) const;
     int TextFont(int style) const;
     double PageLeft(int number) const;
     double PageRight(int number) const;
     double Px(double mm) const { return mm / 25.4 * m_dpi; }
-    void AddRow(TPrintPage& page, const TLineView& line, int part, double top) const;
+    void AddRow(TPrintPage& page, int line, int part, double top) const;
     void AddHeaderFooter(TPrintPage& page, const THeaderFooter& part) const;
     int PageFont(TPrintPage& page, const TJexFontSettings& font) const;
     QColor Resolve(TColor color, const QColor& fallback) const;
@@ -180,4 +186,8 @@ private:
     mutable int m_textFonts[16];
     mutable std::vector<TCell> m_cells;
     mutable std::vector<int> m_rowStarts;
+    // The line m_cells holds (its start in the text, -1 for none) and what follows it.
+    mutable qsizetype m_cellsLine = -1;
+    mutable qsizetype m_cellsNext = -1;
+    mutable TJexLineState m_cellsEndState = 0;
 };
