@@ -5,6 +5,8 @@
 //                               first page is painted with the page count known
 //   bench_Print print [PAGES [LAST]]   a document of PAGES pages (default 1000) printed to a
 //                               PDF file, all of it or pages 1 to LAST
+//   bench_Print longline [MB]   a document of one line of MB megabytes (default 1), wrapped,
+//                               printed to a PDF file
 //
 // Prints one line of key=value pairs: for preview layout_s (the first pass over the whole
 // text: tokens, wrapping, page starts), shown_s (until the first page is on screen) and pages;
@@ -62,16 +64,17 @@ int Preview(TSynEdit& edit, qint64 megabytes)
     return 0;
 }
 
-int Print(TSynEdit& edit, int pages, int last)
+int Print(TSynEdit& edit, int pages, int last, bool oneLine)
 {
     TSynEditPrint print;
     print.SetSynEdit(edit);
     print.UpdatePages();
     QByteArray text;
-    const int lines = pages * print.RowsPerPage();
+    const int lines = oneLine ? pages * 1000000 / 50 : pages * print.RowsPerPage();
     for (int i = 0; i < lines; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        text += "static int value_" + n + " = compute(" + n + ", \"text\"); /* comment */\n";
+        const QByteArray n = QByteArray::number(i % 1000);
+        text +=
+            "int value_" + n + " = compute(" + n + ", \"text\"); /* c */" + (oneLine ? " " : "\n");
     }
     text.chop(1);
     edit.SetTextUtf8(text);
@@ -107,7 +110,9 @@ int main(int argc, char** argv)
     if (mode == "preview")
         return Preview(edit, amount > 0 ? amount : 10);
     if (mode == "print")
-        return Print(edit, amount > 0 ? int(amount) : 1000, last);
-    std::printf("usage: bench_Print preview [MB] | print [PAGES [LAST]]\n");
+        return Print(edit, amount > 0 ? int(amount) : 1000, last, false);
+    if (mode == "longline")
+        return Print(edit, amount > 0 ? int(amount) : 1, 0, true);
+    std::printf("usage: bench_Print preview [MB] | print [PAGES [LAST]] | longline [MB]\n");
     return 2;
 }
