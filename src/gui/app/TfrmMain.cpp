@@ -25,6 +25,7 @@
 #include "gui/layout/TWindowBar.h"
 #include "gui/macros/TJexSynMacroRecorder.h"
 #include "gui/macros/TMacroCommands.h"
+#include "gui/print/TPrintCommands.h"
 #include "gui/search/TSearchCommands.h"
 #include "gui/settings/TFormPlacement.h"
 #include "gui/settings/THistoryMenu.h"
@@ -117,12 +118,22 @@ void TfrmMain::FormCreate()
     m_searchCommands = std::make_unique<TSearchCommands>(*this);
     m_toolCommands = std::make_unique<TToolCommands>(*this);
     m_spellCommands = std::make_unique<TSpellCommands>(*this, m_appOptions);
+    m_printCommands = std::make_unique<TPrintCommands>(*this);
     m_languageCommands->OnSpellcheckData = [this](TFrmEditor* editor,
                                                   const TLanguageOptionsData* data,
                                                   const QStringList& ignoreWords) {
         m_spellCommands->SetSpellcheckData(editor->SynEditor->Highlighter(), data, ignoreWords);
     };
-    AddCommands(m_fileCommands->Commands());
+    {
+        // The print commands stand between the line-break formats and Exit.
+        const QList<TJexCommand> file = m_fileCommands->Commands();
+        qsizetype at = 0;
+        while (at < file.size() && file.at(at).Id.Number != ActionName::actFileExit.Number)
+            ++at;
+        AddCommands(file.mid(0, at));
+        AddCommands(m_printCommands->Commands());
+        AddCommands(file.mid(at));
+    }
     {
         // The spell check stands between Select all and the Edit menu's submenus.
         const QList<TJexCommand> edit = m_editCommands->Commands();
@@ -941,6 +952,7 @@ void TfrmMain::RestoreHandler()
                       mtWarning, mbOK);
     LoadAllHighlighterConfigs(ini, Catalogue());
     m_spellCommands->LoadSettings(ini);
+    m_printCommands->LoadSettings(ini);
     emit DictionaryLoading();
     m_spellCommands->StartUp();
 }
@@ -965,6 +977,7 @@ void TfrmMain::SaveHandler()
     SaveFolderSettings(ini, m_appOptions);
     SaveHighlighterConfig(ini, Catalogue());
     m_spellCommands->SaveSettings(ini);
+    m_printCommands->SaveSettings(ini);
     if (!ini.UpdateFile())
         JexMessageDlg(
             QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden:\r\n%2")

@@ -34,6 +34,7 @@ class TJexHighlighter;
 class TLanguageCommands;
 class TJexSynMacroRecorder;
 class TMacroCommands;
+class TPrintCommands;
 class TFrmEditor;
 class THelpCommands;
 class THistoryMenu;
@@ -87,6 +88,7 @@ public:
     TToolCommands& ToolCommands() { return *m_toolCommands; }
     TMacroCommands& MacroCommands() { return *m_macroCommands; }
     TSpellCommands& SpellCommands() { return *m_spellCommands; }
+    TPrintCommands& PrintCommands() { return *m_printCommands; }
     TJexSynMacroRecorder& MacroRecorder();
     // The highlighters in catalogue order with their display names.
     const TJexCatalogue& Catalogue() const;
@@ -242,6 +244,7 @@ private:
     std::unique_ptr<TToolCommands> m_toolCommands;
     std::unique_ptr<TMacroCommands> m_macroCommands;
     std::unique_ptr<TSpellCommands> m_spellCommands;
+    std::unique_ptr<TPrintCommands> m_printCommands;
 
     QList<QAction*> m_actions;
     QHash<QAction*, TJexCommand> m_rows;

@@ -188,9 +188,11 @@ void tst_TfrmMain::menusAndCaptions()
     QStringList file;
     for (QAction* action : main->Menu(QStringLiteral("&Datei"))->actions())
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(file, (QStringList{"&Neu", "Ö&ffnen", "Erneut laden", "&Speichern",
-                                "Speichern &unter...", "S&chließen", "-", "&History",
-                                "&Eigenschaften", "Zeilenumbruch-Format", "-", "&Beenden"}));
+    QCOMPARE(file,
+             (QStringList{"&Neu", "Ö&ffnen", "Erneut laden", "&Speichern", "Speichern &unter...",
+                          "S&chließen", "-", "&History", "&Eigenschaften", "Zeilenumbruch-Format",
+                          "-", "Drucker&einstellungen", "Sei&te einrichten", "Druck&vorschau",
+                          "&Drucken", "-", "&Beenden"}));
     QVERIFY(!main->FindAction(QStringLiteral("actGibtEsNicht")));
 }
 
@@ -213,8 +215,8 @@ void tst_TfrmMain::enablingFollowsDocuments()
 {
     NoStartDocument();
     auto main = Start();
-    const QStringList names{"actFileSave", "actFileSaveAs", "actFileReload",
-                            "actEditCut",  "actEditUndo",   "actWindowCloseAll"};
+    const QStringList names{"actFileSave",  "actFileSaveAs", "actFileReload", "actFilePrintPreview",
+                            "actFilePrint", "actEditCut",    "actEditUndo",   "actWindowCloseAll"};
     for (const QString& name : names)
         QVERIFY2(!main->FindAction(name)->isEnabled(), qPrintable(name));
 
