@@ -28,6 +28,7 @@ class QMdiSubWindow;
 class QTimer;
 class TActionShortCuts;
 class TEditCommands;
+class TExportCommands;
 class TFileCommands;
 class TJexCompletionProposal;
 class TJexHighlighter;
@@ -87,6 +88,7 @@ public:
     TToolCommands& ToolCommands() { return *m_toolCommands; }
     TMacroCommands& MacroCommands() { return *m_macroCommands; }
     TSpellCommands& SpellCommands() { return *m_spellCommands; }
+    TExportCommands& ExportCommands() { return *m_exportCommands; }
     TJexSynMacroRecorder& MacroRecorder();
     // The highlighters in catalogue order with their display names.
     const TJexCatalogue& Catalogue() const;
@@ -242,6 +244,7 @@ private:
     std::unique_ptr<TToolCommands> m_toolCommands;
     std::unique_ptr<TMacroCommands> m_macroCommands;
     std::unique_ptr<TSpellCommands> m_spellCommands;
+    std::unique_ptr<TExportCommands> m_exportCommands;
 
     QList<QAction*> m_actions;
     QHash<QAction*, TJexCommand> m_rows;
