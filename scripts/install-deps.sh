@@ -21,8 +21,9 @@ packages=(
     fonts-liberation2 fontconfig
     # benchmarks
     libbenchmark-dev
-    # tests: PDF output read back, offscreen/xvfb GUI runs, real processes for tool tests
-    poppler-utils xvfb xauth
+    # tests: PDF output read back, offscreen/xvfb GUI runs, real processes for tool tests, the RTF
+    # export read back
+    poppler-utils xvfb xauth unrtf
 )
 if [ "${1:-}" = "--fuzz" ]; then
     packages=(clang libclang-rt-dev)

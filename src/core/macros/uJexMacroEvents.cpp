@@ -627,6 +627,7 @@ std::unique_ptr<TSynMacroEvent> CreateMacroEvent(int command, bool recording,
         switch (command) {
         case actFileOpen.Number:
         case actFileSaveAs.Number:
+        case actFileExport.Number:
         case actEditInsertFile.Number:
             return std::make_unique<TSynJexStringEvent>(command, name);
         case actFindText.Number:

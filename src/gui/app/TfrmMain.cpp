@@ -20,6 +20,7 @@
 #include "gui/app/TfrmAbout.h"
 #include "gui/document/TFrmEditor.h"
 #include "gui/errors/TExceptionDialog.h"
+#include "gui/export/TExportCommands.h"
 #include "gui/keys/TActionShortCuts.h"
 #include "gui/languages/TLanguageCommands.h"
 #include "gui/layout/TWindowBar.h"
@@ -68,6 +69,16 @@ public:
     explicit TReportErrorEvent(const QString& message) : QEvent(EventType()), Message(message) {}
     QString Message;
 };
+
+// The number of rows up to and including the command's row (all of them when it is missing): where
+// another subsystem's rows join a menu.
+qsizetype RowsUpTo(const QList<TJexCommand>& rows, TJexCommandId id)
+{
+    qsizetype at = 0;
+    while (at < rows.size() && qstrcmp(rows.at(at).Id.Name, id.Name) != 0)
+        ++at;
+    return qMin(at + 1, rows.size());
+}
 
 // The commands whose keys stay while a macro is recorded or played.
 const QList<TJexCommandId> kMacroKeys = {ActionName::actStopMacro, ActionName::actPauseMacro,
@@ -119,28 +130,38 @@ void TfrmMain::FormCreate()
     m_toolCommands = std::make_unique<TToolCommands>(*this);
     m_spellCommands = std::make_unique<TSpellCommands>(*this, m_appOptions);
     m_printCommands = std::make_unique<TPrintCommands>(*this);
+    m_exportCommands = std::make_unique<TExportCommands>(*this);
     m_languageCommands->OnSpellcheckData = [this](TFrmEditor* editor,
                                                   const TLanguageOptionsData* data,
                                                   const QStringList& ignoreWords) {
         m_spellCommands->SetSpellcheckData(editor->SynEditor->Highlighter(), data, ignoreWords);
     };
     {
-        // The print commands stand between the line-break formats and Exit.
+        // Export stands after the file properties, the print commands between the line-break
+        // formats and Exit.
         const QList<TJexCommand> file = m_fileCommands->Commands();
-        qsizetype at = 0;
-        while (at < file.size() && file.at(at).Id.Number != ActionName::actFileExit.Number)
-            ++at;
-        AddCommands(file.mid(0, at));
+        const qsizetype exportAt = RowsUpTo(file, ActionName::actFileProperties);
+        qsizetype printAt = exportAt;
+        while (printAt < file.size() &&
+               file.at(printAt).Id.Number != ActionName::actFileExit.Number)
+            ++printAt;
+        AddCommands(file.mid(0, exportAt));
+        AddCommands(m_exportCommands->FileCommands());
+        AddCommands(file.mid(exportAt, printAt - exportAt));
         AddCommands(m_printCommands->Commands());
-        AddCommands(file.mid(at));
+        AddCommands(file.mid(printAt));
     }
     {
-        // The spell check stands between Select all and the Edit menu's submenus.
+        // "Kopieren als" follows Copy; the spell check stands between Select all and the Edit
+        // menu's submenus.
         const QList<TJexCommand> edit = m_editCommands->Commands();
-        qsizetype at = 0;
+        const qsizetype copy = RowsUpTo(edit, ActionName::actEditCopy);
+        qsizetype at = copy;
         while (at < edit.size() && edit.at(at).Menu == mnuEdit)
             ++at;
-        AddCommands(edit.mid(0, at));
+        AddCommands(edit.mid(0, copy));
+        AddCommands(m_exportCommands->CopyCommands());
+        AddCommands(edit.mid(copy, at - copy));
         AddCommands(m_spellCommands->CheckCommands());
         AddCommands(edit.mid(at));
     }

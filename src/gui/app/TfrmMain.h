@@ -28,6 +28,7 @@ class QMdiSubWindow;
 class QTimer;
 class TActionShortCuts;
 class TEditCommands;
+class TExportCommands;
 class TFileCommands;
 class TJexCompletionProposal;
 class TJexHighlighter;
@@ -89,6 +90,7 @@ public:
     TMacroCommands& MacroCommands() { return *m_macroCommands; }
     TSpellCommands& SpellCommands() { return *m_spellCommands; }
     TPrintCommands& PrintCommands() { return *m_printCommands; }
+    TExportCommands& ExportCommands() { return *m_exportCommands; }
     TJexSynMacroRecorder& MacroRecorder();
     // The highlighters in catalogue order with their display names.
     const TJexCatalogue& Catalogue() const;
@@ -245,6 +247,7 @@ private:
     std::unique_ptr<TMacroCommands> m_macroCommands;
     std::unique_ptr<TSpellCommands> m_spellCommands;
     std::unique_ptr<TPrintCommands> m_printCommands;
+    std::unique_ptr<TExportCommands> m_exportCommands;
 
     QList<QAction*> m_actions;
     QHash<QAction*, TJexCommand> m_rows;

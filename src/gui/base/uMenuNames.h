@@ -11,6 +11,7 @@
     X(mnuFileHistory, mnuFile, "&History")                                                         \
     X(mnuFileFormat, mnuFile, "Zeilenumbruch-Format")                                              \
     X(mnuEdit, mnuNone, "B&earbeiten")                                                             \
+    X(mnuEditCopyAs, mnuEdit, "Kopieren als")                                                      \
     X(mnuEditInsert, mnuEdit, "&Text einfügen")                                                    \
     X(mnuEditLine, mnuEdit, "&Zeile")                                                              \
     X(mnuEditBlock, mnuEdit, "Block")                                                              \

@@ -73,6 +73,7 @@ void tst_uJexMacroEvents::createMacroEvent()
         {actFileOpen, false, typeid(TSynJexStringEvent), actFileOpen},
         {1513, false, typeid(TSynJexStringEvent), 1513},
         {1602, false, typeid(TSynJexStringEvent), 1602},
+        {1505, false, typeid(TSynJexStringEvent), 1505},
         {actFindText, false, typeid(TSynJexSearchReplaceEvent), actFindText},
         {actReplaceText, false, typeid(TSynJexSearchReplaceEvent), actReplaceText},
         {actGotoLine, false, typeid(TSynPositionEvent), 0},

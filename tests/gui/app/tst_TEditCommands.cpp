@@ -96,7 +96,7 @@ void tst_TEditCommands::menu_orderAndCaptions()
         top << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() : a->objectName());
     QCOMPARE(top.join(QLatin1Char('|')),
              QString::fromUtf8(
-                 "actEditUndo|actEditRedo|-|actEditCut|actEditCopy|actEditPaste|"
+                 "actEditUndo|actEditRedo|-|actEditCut|actEditCopy|Kopieren als|actEditPaste|"
                  "actEditDelete|actEditSelectAll|-|actSpellCheck|&Text einfügen|&Zeile|Block"));
     const auto names = [this](const char* path) {
         QStringList list;

@@ -190,9 +190,9 @@ void tst_TfrmMain::menusAndCaptions()
         file << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(file,
              (QStringList{"&Neu", "Ö&ffnen", "Erneut laden", "&Speichern", "Speichern &unter...",
-                          "S&chließen", "-", "&History", "&Eigenschaften", "Zeilenumbruch-Format",
-                          "-", "Drucker&einstellungen", "Sei&te einrichten", "Druck&vorschau",
-                          "&Drucken", "-", "&Beenden"}));
+                          "S&chließen", "-", "&History", "&Eigenschaften", "Datei exportieren",
+                          "Zeilenumbruch-Format", "-", "Drucker&einstellungen", "Sei&te einrichten",
+                          "Druck&vorschau", "&Drucken", "-", "&Beenden"}));
     QVERIFY(!main->FindAction(QStringLiteral("actGibtEsNicht")));
 }
 
@@ -642,8 +642,11 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
     NoStartDocument();
     auto main = Start();
     int runs = 0;
+    // Names no other row has; without a number, as for a command the table does not list.
+    const TJexCommandId rowId("actTestRow");
+    const TJexCommandId badId("actTestBadRow");
     TJexCommand row;
-    row.Id = actCopyAsHTML;
+    row.Id = rowId;
     row.Caption = QStringLiteral("&Einrücken");
     row.Hint = QStringLiteral("Einrücken|Den Block einrücken");
     row.Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
@@ -654,7 +657,7 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
     main->AddCommands({row});
     QSignalSpy observed(main.get(), &TfrmMain::CommandExecuted);
 
-    QAction* action = main->FindAction(actCopyAsHTML);
+    QAction* action = main->FindAction(rowId);
     QVERIFY(action);
     QCOMPARE(main->Actions().last(), action);
     QMenu* block = main->Menu(QStringLiteral("B&earbeiten/Block"));
@@ -665,20 +668,20 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
     QCOMPARE(block->actions().last(), action);
     QVERIFY(block->actions().at(block->actions().size() - 2)->isSeparator());
 
-    QVERIFY(!main->RunCommand(actCopyAsHTML)); // no document
+    QVERIFY(!main->RunCommand(rowId)); // no document
     QVERIFY(!block->menuAction()->isEnabled());
     main->RunCommand(actFileNew);
     main->GetSynEditor()->SetText(QStringLiteral("eins zwei"));
-    QVERIFY(!main->RunCommand(actCopyAsHTML)); // nothing selected
+    QVERIFY(!main->RunCommand(rowId)); // nothing selected
     main->GetSynEditor()->SetBlock({1, 1}, {5, 1});
     QTRY_VERIFY(action->isEnabled());
     QVERIFY(block->menuAction()->isEnabled());
     observed.clear();
-    QVERIFY(main->RunCommand(QStringLiteral("ACTCOPYASHTML")));
+    QVERIFY(main->RunCommand(QStringLiteral("ACTTESTROW")));
     QCOMPARE(runs, 1);
     QCOMPARE(observed.size(), 1);
     QCOMPARE(observed.first().at(0).toInt(), -1); // no number in the command table
-    QCOMPARE(observed.first().at(1).toString(), QStringLiteral("actCopyAsHTML"));
+    QCOMPARE(observed.first().at(1).toString(), QStringLiteral("actTestRow"));
 
     // A command the table numbers is reported with its number; editor commands are not
     // reported by the window.
@@ -690,10 +693,10 @@ void tst_TfrmMain::commandRow_menuEnablingAndObservers()
 
     // A handler that throws is reported and the program goes on.
     TJexCommand bad;
-    bad.Id = actCopyASRTF;
+    bad.Id = badId;
     bad.Execute = [] { throw std::runtime_error("Kaputt"); };
     main->AddCommands({bad});
-    QVERIFY(main->RunCommand(actCopyASRTF));
+    QVERIFY(main->RunCommand(badId));
     QCOMPARE(m_errors, QStringList{QStringLiteral("Kaputt")});
 }
 
